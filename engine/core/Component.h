@@ -1,0 +1,98 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Collider;
+class CloneMap;
+class Routine;
+struct RoutineState;
+
+// Something that lives on a scene object: settings plus the callbacks the
+// frame loop makes. Components are copied with their settings when a
+// template is instantiated (the copy constructor does it; identity, start
+// state and routines are never copied).
+class Component : public Object {
+public:
+    Component() = default;
+    Component(const Component& other);
+    ~Component() override;
+
+    GameObject* gameObject() const { return gameObject_; }
+    Transform* transform() const;
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    // Enabled and on an object active in the hierarchy.
+    bool isActiveAndEnabled() const;
+
+    template <class T>
+    T* GetComponent() const;
+
+    const std::string& tag() const;
+    bool CompareTag(const std::string& tag) const;
+
+    // Stepwise routines, run by the frame loop; they end with the object.
+    void StartCoroutine(Routine routine);
+    void StopAllCoroutines();
+    int RunningCoroutineCount() const;
+
+    // Callbacks. Awake: when the component first finds itself on an object
+    // active in the hierarchy. Start: once, before its first Update.
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void FixedUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnTriggerEnter(Collider* other) {}
+    virtual void OnTriggerStay(Collider* other) {}
+    virtual void OnTriggerExit(Collider* other) {}
+
+    // Called on a fresh copy after its whole hierarchy was copied, so that
+    // references into the copied hierarchy can be pointed at the copies.
+    virtual void RemapReferences(const CloneMap& map) {}
+
+    // Engine bookkeeping.
+    bool awoken() const { return awoken_; }
+    bool started() const { return started_; }
+
+private:
+    friend class GameObject;
+    friend class Engine;
+    friend class RoutineScheduler;
+
+    virtual std::unique_ptr<Component> CloneComponent() const = 0;
+
+    GameObject* gameObject_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enabledCalled_ = false;  // OnEnable was the last of OnEnable/OnDisable
+    std::vector<std::shared_ptr<RoutineState>> routines_;
+};
+
+// Base for concrete components: supplies the copy used by instantiation.
+// Usage: class Goal : public engine::Behaviour<Goal> { ... };
+template <class Derived, class Base = Component>
+class Behaviour : public Base {
+public:
+    using Base::Base;
+
+private:
+    std::unique_ptr<Component> CloneComponent() const override {
+        return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+    }
+};
+
+}  // namespace engine

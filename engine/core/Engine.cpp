@@ -1,0 +1,144 @@
+#include "engine/core/Engine.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Lifecycle.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+namespace {
+Engine* current = nullptr;
+}
+
+Engine::Engine() {
+    assert(current == nullptr && "one engine at a time");
+    current = this;
+    Time::state() = Time::State{};
+    scenes_ = std::make_unique<SceneRuntime>();
+}
+
+Engine::~Engine() {
+    for (auto& m : modules_) m->Shutdown();
+    scenes_->DestroyEverything();
+    routines_.Collect();
+    components_.clear();
+    buriedComponents_.clear();
+    buriedObjects_.clear();
+    scenes_.reset();
+    modules_.clear();
+    Time::SetTimeScale(1.0f);
+    current = nullptr;
+}
+
+Engine& Engine::Current() {
+    assert(current && "no engine is running");
+    return *current;
+}
+
+bool Engine::Exists() { return current != nullptr; }
+
+void Engine::AddModule(std::shared_ptr<EngineModule> module) { modules_.push_back(std::move(module)); }
+
+void Engine::Register(Component* component) { components_.push_back(component); }
+
+template <class Call>
+void Engine::ForEachRunning(Call call) {
+    // Components added during the pass wait for the next one.
+    const size_t count = components_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = components_[i];
+        if (c->IsAlive() && c->started_ && c->isActiveAndEnabled()) call(c);
+    }
+}
+
+void Engine::RunStarts() {
+    const size_t count = components_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = components_[i];
+        if (!c->started_ && c->IsAlive() && c->isActiveAndEnabled()) {
+            c->started_ = true;
+            c->Start();
+        }
+    }
+}
+
+void Engine::RunFixedSteps(float scaledDelta) {
+    Time::State& t = Time::state();
+    fixedAccumulator_ += scaledDelta;
+    // Guard against float drift leaving a step a hair short.
+    while (fixedAccumulator_ + 1e-6 >= Time::kFixedStep) {
+        fixedAccumulator_ -= Time::kFixedStep;
+        t.fixedTime += Time::kFixedStep;
+        t.inFixedStep = true;
+        ForEachRunning([](Component* c) { c->FixedUpdate(); });
+        for (auto& m : modules_) m->PhysicsStep(Time::kFixedStep);
+        t.inFixedStep = false;
+        routines_.ResumeAfterFixedStep();
+    }
+    if (fixedAccumulator_ < 0.0) fixedAccumulator_ = 0.0;
+}
+
+void Engine::Step(float deltaSeconds) {
+    Time::State& t = Time::state();
+    const float unscaled = std::clamp(deltaSeconds, 0.0f, Time::kMaximumDeltaTime);
+    t.frameCount += 1;
+    t.unscaledDeltaTime = unscaled;
+    t.unscaledTime += unscaled;
+    t.deltaTime = unscaled * t.timeScale;
+    t.time += t.deltaTime;
+
+    for (auto& m : modules_) m->SampleInput();
+    RunStarts();
+    RunFixedSteps(t.deltaTime);
+    ForEachRunning([](Component* c) { c->Update(); });
+    routines_.ResumeAfterUpdate();
+    ForEachRunning([](Component* c) { c->LateUpdate(); });
+    for (auto& m : modules_) m->Render();
+    EndOfFrame();
+}
+
+void Engine::RunFrames(int frames, float deltaSeconds) {
+    for (int i = 0; i < frames; ++i) Step(deltaSeconds);
+}
+
+bool Engine::RunUntil(const std::function<bool()>& predicate, int maxFrames, float deltaSeconds) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (predicate()) return true;
+        Step(deltaSeconds);
+    }
+    return predicate();
+}
+
+void Engine::QueueDestroy(Object* target) { destroyQueue_.push_back(Ref<Object>(target)); }
+
+void Engine::ProcessQueuedDestroys() {
+    // Destroying may queue more (OnDestroy callbacks); take them in rounds.
+    while (!destroyQueue_.empty()) {
+        auto queue = std::move(destroyQueue_);
+        destroyQueue_.clear();
+        for (auto& target : queue)
+            if (target) DestroyImmediate(target.get());
+    }
+}
+
+void Engine::Bury(std::unique_ptr<GameObject> object) { buriedObjects_.push_back(std::move(object)); }
+void Engine::Bury(std::unique_ptr<Component> component) { buriedComponents_.push_back(std::move(component)); }
+
+void Engine::Compact() {
+    std::erase_if(components_, [](Component* c) { return !c->IsAlive(); });
+    routines_.Collect();
+    buriedComponents_.clear();
+    buriedObjects_.clear();
+}
+
+void Engine::EndOfFrame() {
+    ProcessQueuedDestroys();
+    scenes_->EndOfFrame();
+    for (auto& m : modules_) m->EndFrame();
+    Compact();
+}
+
+}  // namespace engine
