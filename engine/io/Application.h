@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+// Facts about the running application's place on this machine.
+class Application {
+public:
+    // The folder for the game's own saved files: $XDG_DATA_HOME/poolhall, or
+    // ~/.local/share/poolhall; SetPersistentDataPath replaces it (tests), an
+    // empty path restores the default.
+    static std::string PersistentDataPath();
+    static void SetPersistentDataPath(const std::string& path);
+};
+
+}  // namespace engine
