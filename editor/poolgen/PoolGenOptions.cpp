@@ -1,0 +1,132 @@
+#include "editor/poolgen/PoolGenOptions.h"
+
+#include <fmt/format.h>
+
+namespace {
+
+bool IsKnownCommand(const std::string& text) {
+    for (const auto& [name, operation] : PoolMapGenerator::Commands())
+        if (name == text) return true;
+    return false;
+}
+
+}  // namespace
+
+std::optional<PoolGenOptions> PoolGenOptions::Parse(const std::vector<std::string>& args, std::string& error) {
+    PoolGenOptions options;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg.rfind("--", 0) != 0) {
+            error = fmt::format("unexpected argument \"{}\" (options start with --)", arg);
+            return std::nullopt;
+        }
+        std::string name = arg.substr(2);
+        std::optional<std::string> value;
+        if (const size_t eq = name.find('='); eq != std::string::npos) {
+            value = name.substr(eq + 1);
+            name.resize(eq);
+        } else if (!IsSwitch(name)) {
+            if (i + 1 >= args.size()) {
+                error = fmt::format("--{} needs a value", name);
+                return std::nullopt;
+            }
+            value = args[++i];
+        }
+        if (!options.ParseOption(name, value, error)) return std::nullopt;
+    }
+    // A stage document carries the rules of its own stage unless told otherwise.
+    if (options.saveStage && !options.settings.contains("stageNo")) options.settings["stageNo"] = *options.saveStage;
+    return options;
+}
+
+bool PoolGenOptions::IsSwitch(const std::string& name) {
+    return name == "help" || name == "save-map" || name == "quiet" || name == "summary";
+}
+
+bool PoolGenOptions::ParseOption(const std::string& name, const std::optional<std::string>& value,
+                                 std::string& error) {
+    if (IsSwitch(name)) {
+        if (value) {
+            error = fmt::format("--{} takes no value", name);
+            return false;
+        }
+        if (name == "help") help = true;
+        if (name == "save-map") saveMap = true;
+        if (name == "quiet") quiet = true;
+        if (name == "summary") summary = true;
+        return true;
+    }
+    if (name == "command") {
+        if (!IsKnownCommand(*value)) {
+            error = fmt::format("unknown command \"{}\" (see --help for the list)", *value);
+            return false;
+        }
+        command = *value;
+        return true;
+    }
+    if (name == "shared-seed" || name == "save-stage") {
+        const std::optional<int> number = PoolGenSetting::ParseInt(*value);
+        if (!number) {
+            error = fmt::format("--{} expects a whole number, got \"{}\"", name, *value);
+            return false;
+        }
+        if (name == "save-stage" && *number < 1) {
+            error = fmt::format("--save-stage expects a stage number of at least 1, got {}", *number);
+            return false;
+        }
+        (name == "shared-seed" ? sharedSeed : saveStage) = *number;
+        return true;
+    }
+    if (name == "out") {
+        if (value->empty()) {
+            error = "--out needs a file path";
+            return false;
+        }
+        outPath = *value;
+        return true;
+    }
+    if (const PoolGenSetting* setting = PoolGenSetting::Find(name)) return ParseSetting(*setting, *value, error);
+    error = fmt::format("unknown option --{} (see --help)", name);
+    return false;
+}
+
+bool PoolGenOptions::ParseSetting(const PoolGenSetting& setting, const std::string& value, std::string& error) {
+    const std::optional<PoolGenSetting::Value> parsed = setting.Parse(value, error);
+    if (!parsed) return false;
+    settings[setting.name] = *parsed;
+    return true;
+}
+
+std::string PoolGenOptions::StagePath(int stageNo) {
+    return fmt::format("Assets/Resources/Stages/stage_{:02d}.json", stageNo);
+}
+
+std::string PoolGenOptions::Usage() {
+    std::string text =
+        "Usage: poolgen [options]\n"
+        "Runs one command of the pool map generator headless, prints the log to\n"
+        "stdout and saves the map the command built. Run it from the project folder.\n"
+        "\n"
+        "Options:\n"
+        "  --help                 this text\n"
+        "  --command TEXT         the generator command to run (default: the main map)\n"
+        "  --shared-seed N        seed the engine's shared generator first, so that a run\n"
+        "                         can be repeated exactly\n"
+        "  --save-map             save as Assets/Resources/Maps/map_<yyyyMMdd_HHmmss>.json\n"
+        "  --save-stage N         save as Assets/Resources/Stages/stage_NN.json\n"
+        "                         (sets --stageNo N unless it is given)\n"
+        "  --out PATH             save the map document at PATH\n"
+        "  --quiet                do not print the log\n"
+        "  --summary              print one line about the map: start, goal, their grid\n"
+        "                         distance, path length, large pools and slides\n"
+        "  Values may also be written --name=value.\n"
+        "\n"
+        "Generator settings (--name value; count = number of stand-in templates in the list):\n";
+    const PoolMapGenerator defaults;
+    for (const PoolGenSetting& s : PoolGenSetting::All())
+        text += fmt::format("  --{:<24}{:<6} {:<26} default {}\n", s.name, s.KindName(), s.RangeText(),
+                            s.DefaultText(defaults));
+    text += "\nCommands:\n";
+    for (const auto& [name, operation] : PoolMapGenerator::Commands()) text += "  \"" + name + "\"\n";
+    return text;
+}

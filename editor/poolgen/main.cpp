@@ -1,0 +1,131 @@
+// poolgen: the generator's editor command menu for the command line. Makes a
+// headless scene with a PoolMapGenerator and its PoolMapBuilder, applies the
+// settings given, runs one command and saves the map it built.
+
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "Scripts/Building/PoolMapBuilder.h"
+#include "Scripts/Generation/PoolMapGenerator.h"
+#include "Scripts/MapModel/PoolMapDocument.h"
+#include "Scripts/MapModel/PoolMapSaveLoad.h"
+#include "editor/poolgen/PoolGenOptions.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/io/FileSystem.h"
+#include "engine/math/Random.h"
+
+namespace {
+
+constexpr int kUsageError = 2;
+constexpr int kRunError = 1;
+
+void PrintLogTo(bool quiet) {
+    engine::Debug::SetEcho(false);
+    if (quiet) return;
+    engine::Debug::SetListener([](const engine::LogEntry& entry) {
+        std::fprintf(stdout, "[%s] %s\n", engine::ToString(entry.level), entry.message.c_str());
+        std::fflush(stdout);
+    });
+}
+
+void ApplySettings(PoolMapGenerator& generator, const PoolGenOptions& options) {
+    for (const PoolGenSetting& setting : PoolGenSetting::All()) {
+        const auto given = options.settings.find(setting.name);
+        if (given != options.settings.end())
+            setting.Apply(generator, given->second);
+        else if (setting.IsTemplateList())
+            setting.Apply(generator, setting.defaultCount);
+    }
+}
+
+PoolMapGenerator& MakeGeneratorScene() {
+    engine::GameObject* owner = engine::GameObject::Create("PoolMapGenerator");
+    auto* generator = owner->AddComponent<PoolMapGenerator>();
+    auto* builder = owner->AddComponent<PoolMapBuilder>();
+    engine::GameObject* buildRoot = engine::GameObject::Create("BuildRoot");
+    buildRoot->transform()->SetParent(owner->transform());
+    builder->buildRoot = buildRoot->transform();
+    generator->builder = builder;
+    return *generator;
+}
+
+int CountLargePools(const PoolMapData& map) {
+    int count = 0;
+    for (const auto& node : map.bspNodeList) count += node && node->roomType == RoomType::LargePool ? 1 : 0;
+    return count;
+}
+
+void PrintSummary(const PoolMapData& map) {
+    const glm::ivec2 s = map.startCell, g = map.goalCell;
+    std::cout << fmt::format(
+        "summary: map={} stage={} size={}x{} cellSize={} seed={} start=({}, {}) goal=({}, {}) distance={} "
+        "path={} reachable={} largePools={} slides={} islands={}\n",
+        map.mapName, map.stageNo, map.width, map.height, map.cellSize, map.seed, s.x, s.y, g.x, g.y,
+        std::abs(s.x - g.x) + std::abs(s.y - g.y), map.debugPathCells.size(), map.debugReachableCells.size(),
+        CountLargePools(map), map.slides.size(), map.islands.size());
+}
+
+bool WriteDocument(const PoolMapData& map, const std::string& path) {
+    const size_t slash = path.find_last_of('/');
+    if (slash != std::string::npos && slash > 0 && !engine::FileSystem::CreateDirectory(path.substr(0, slash)))
+        return false;
+    if (!engine::FileSystem::WriteAllText(path, PoolMapDocument::ToJson(map))) return false;
+    std::cout << "poolgen: wrote " << path << "\n";
+    return true;
+}
+
+bool SaveRequested(const PoolGenOptions& options) {
+    return options.saveMap || options.saveStage || options.outPath;
+}
+
+bool Save(const PoolMapData& map, const PoolGenOptions& options) {
+    if (options.saveMap) PoolMapSaveLoad::SaveMap(map);
+    if (options.saveStage && !WriteDocument(map, PoolGenOptions::StagePath(*options.saveStage))) return false;
+    if (options.outPath && !WriteDocument(map, *options.outPath)) return false;
+    return true;
+}
+
+int Run(const PoolGenOptions& options) {
+    engine::Engine engine;
+    PrintLogTo(options.quiet);
+    if (options.sharedSeed) engine::Random::InitState(*options.sharedSeed);
+
+    PoolMapGenerator& generator = MakeGeneratorScene();
+    ApplySettings(generator, options);
+    generator.RunCommand(options.command);
+
+    // The map the command built; clearing builds none, and a failed
+    // generation hands the builder none.
+    const std::shared_ptr<PoolMapData> built = generator.builder ? generator.builder->mapData : nullptr;
+    if (!built) {
+        if (!SaveRequested(options) && options.command == "Clear Map Data") return 0;
+        std::cerr << "poolgen: \"" << options.command << "\" built no map; nothing saved\n";
+        return kRunError;
+    }
+    if (options.summary) PrintSummary(*built);
+    return Save(*built, options) ? 0 : kRunError;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string error;
+    const std::optional<PoolGenOptions> options = PoolGenOptions::Parse({argv + 1, argv + argc}, error);
+    if (!options) {
+        std::cerr << "poolgen: " << error << "\nRun poolgen --help for the options and commands.\n";
+        return kUsageError;
+    }
+    if (options->help) {
+        std::cout << PoolGenOptions::Usage();
+        return 0;
+    }
+    return Run(*options);
+}

@@ -1,0 +1,267 @@
+#include <deque>
+#include <map>
+
+#include <gtest/gtest.h>
+
+#include "Generation/GeneratorTest.h"
+#include "engine/math/Random.h"
+
+namespace {
+
+constexpr int kFloor = 1, kWall = 2, kPillar = 3, kPool = 4;
+
+bool InGrid(const PoolMapData& m, glm::ivec2 c) { return c.x >= 0 && c.y >= 0 && c.x < m.width && c.y < m.height; }
+
+bool Walkable(const PoolMapData& m, glm::ivec2 c) {
+    if (!InGrid(m, c)) return false;
+    const int tile = Get(m.tileMap, m, c.x, c.y);
+    const int shape = Get(m.shapeMap, m, c.x, c.y);
+    return (tile == kFloor || tile == kPool) && (shape == 0 || (shape >= 1 && shape <= 4) || (shape >= 11 && shape <= 14));
+}
+
+// Steps from start over walkable cells, -1 where unreached.
+std::vector<int> Distances(const PoolMapData& m, glm::ivec2 start) {
+    std::vector<int> d(m.tileMap.size(), -1);
+    d[start.x + start.y * m.width] = 0;
+    std::deque<glm::ivec2> queue{start};
+    while (!queue.empty()) {
+        const glm::ivec2 c = queue.front();
+        queue.pop_front();
+        for (const glm::ivec2 step : {glm::ivec2(1, 0), glm::ivec2(-1, 0), glm::ivec2(0, 1), glm::ivec2(0, -1)}) {
+            const glm::ivec2 n = c + step;
+            if (!Walkable(m, n) || d[n.x + n.y * m.width] >= 0) continue;
+            d[n.x + n.y * m.width] = d[c.x + c.y * m.width] + 1;
+            queue.push_back(n);
+        }
+    }
+    return d;
+}
+
+struct Settings {
+    int stage, width, height, seed;
+};
+
+std::string Describe(const Settings& s) {
+    return "stage " + std::to_string(s.stage) + ", " + std::to_string(s.width) + "x" + std::to_string(s.height) +
+           ", seed " + std::to_string(s.seed);
+}
+
+}  // namespace
+
+class MainMapPropertyTest : public GeneratorTest {
+protected:
+    void CheckGrids(const PoolMapData& m) {
+        const std::size_t cells = static_cast<std::size_t>(m.width) * m.height;
+        for (const auto* grid : {&m.tileMap, &m.levelMap, &m.shapeMap, &m.edgeMap, &m.roomTypeMap, &m.holeMap,
+                                 &m.slideMap}) {
+            ASSERT_EQ(grid->size(), cells);
+        }
+        for (std::size_t i = 0; i < cells; ++i) {
+            EXPECT_TRUE(m.tileMap[i] >= 0 && m.tileMap[i] <= 4);
+            EXPECT_TRUE(m.levelMap[i] >= 0 && m.levelMap[i] <= 3);
+            const int shape = m.shapeMap[i];
+            EXPECT_TRUE(shape == 0 || (shape >= 1 && shape <= 4) || (shape >= 11 && shape <= 14));
+            EXPECT_TRUE(m.roomTypeMap[i] >= 0 && m.roomTypeMap[i] <= 6);
+            EXPECT_EQ(m.edgeMap[i] | m.holeMap[i] | m.slideMap[i], 0);
+            EXPECT_NE(m.tileMap[i], 0) << "no cell is left empty";
+        }
+        for (int x = 0; x < m.width; ++x) {
+            EXPECT_EQ(Get(m.tileMap, m, x, 0), kWall);
+            EXPECT_EQ(Get(m.tileMap, m, x, m.height - 1), kWall);
+        }
+        for (int z = 0; z < m.height; ++z) {
+            EXPECT_EQ(Get(m.tileMap, m, 0, z), kWall);
+            EXPECT_EQ(Get(m.tileMap, m, m.width - 1, z), kWall);
+        }
+        for (int x = 0; x < m.width; ++x) {
+            for (int z = 0; z < m.height; ++z) {
+                if (Get(m.tileMap, m, x, z) != kPillar) continue;
+                EXPECT_TRUE(x % 3 == 0 && z % 3 == 0 && Get(m.roomTypeMap, m, x, z) == 0) << x << "," << z;
+            }
+        }
+    }
+
+    void CheckLeaves(const PoolMapData& m, int stage) {
+        ASSERT_FALSE(m.bspNodeList.empty());
+        int largePools = 0;
+        for (std::size_t i = 0; i < m.bspNodeList.size(); ++i) {
+            const BSPNode& leaf = *m.bspNodeList[i];
+            EXPECT_FALSE(leaf.left || leaf.right);
+            EXPECT_EQ(leaf.nodeNo, m.bspNodeList[0]->nodeNo + static_cast<int>(i));
+            EXPECT_TRUE(leaf.level >= 0 && leaf.level <= 3);
+            EXPECT_GE(std::min(leaf.rect.width, leaf.rect.height), 8);
+            if (leaf.roomType == RoomType::LargePool) ++largePools;
+            for (int x = leaf.rect.x; x < leaf.rect.xMax(); ++x)
+                for (int z = leaf.rect.y; z < leaf.rect.yMax(); ++z)
+                    EXPECT_EQ(Get(m.roomTypeMap, m, x, z), static_cast<int>(leaf.roomType));
+        }
+        if (stage == 1 || stage == 3) {
+            EXPECT_EQ(largePools, 0);
+        }
+        if (stage == 2 || stage == 4 || stage == 5) {
+            EXPECT_GE(largePools, 1);
+        }
+    }
+
+    void CheckWater(const PoolMapData& m) {
+        std::vector<int> cover(m.tileMap.size(), 0);
+        for (const auto& a : m.waterAreas) {
+            EXPECT_EQ(a.waterHeight, 3.0f);
+            ASSERT_TRUE(InGrid(m, a.minCell) && InGrid(m, a.maxCell));
+            for (int x = a.minCell.x; x <= a.maxCell.x; ++x) {
+                for (int z = a.minCell.y; z <= a.maxCell.y; ++z) {
+                    ++cover[x + z * m.width];
+                    // The wall ring is built after the water, over pool cells that reached the border.
+                    const bool border = x == 0 || z == 0 || x == m.width - 1 || z == m.height - 1;
+                    const int tile = Get(m.tileMap, m, x, z);
+                    EXPECT_TRUE(tile == kPool || (border && tile == kWall)) << x << "," << z;
+                    EXPECT_EQ(Get(m.levelMap, m, x, z), a.waterLevel);
+                }
+            }
+        }
+        for (int x = 0; x < m.width; ++x) {
+            for (int z = 0; z < m.height; ++z) {
+                const int i = x + z * m.width;
+                const bool border = x == 0 || z == 0 || x == m.width - 1 || z == m.height - 1;
+                if (m.tileMap[i] == kPool) {
+                    EXPECT_EQ(cover[i], 1) << x << "," << z;
+                } else {
+                    EXPECT_EQ(cover[i], border ? cover[i] : 0) << x << "," << z;
+                    EXPECT_LE(cover[i], 1);
+                }
+            }
+        }
+    }
+
+    void CheckLargePools(const PoolMapData& m) {
+        std::vector<const BSPNode*> pools;
+        for (const auto& leaf : m.bspNodeList)
+            if (leaf->roomType == RoomType::LargePool) pools.push_back(leaf.get());
+        ASSERT_EQ(m.slides.size(), 2 * pools.size());
+        ASSERT_EQ(m.islands.size(), m.slides.size());
+        ASSERT_EQ(m.stairspirals.size(), m.islands.size());
+        for (std::size_t k = 0; k < m.slides.size(); ++k) {
+            const SlideData& s = m.slides[k];
+            const BSPNode& pool = *pools[k / 2];
+            EXPECT_EQ(s.points.size(), 137u);
+            EXPECT_EQ(s.materialIndex, static_cast<int>(k % 2));
+            EXPECT_FLOAT_EQ(s.points.front().y, static_cast<float>((pool.level + 2) * m.cellSize + 1));
+            EXPECT_EQ(m.islands[k].level, pool.level + 2);
+            EXPECT_EQ(m.stairspirals[k].endLevel, m.islands[k].level);
+            EXPECT_EQ(m.stairspirals[k].startLevel, 0);
+            EXPECT_TRUE(InGrid(m, m.islands[k].cell));
+            EXPECT_TRUE(InGrid(m, m.stairspirals[k].cell));
+            // The slide starts over its own pool partition.
+            const glm::ivec2 start(static_cast<int>(s.points.front().x / m.cellSize),
+                                   static_cast<int>(s.points.front().z / m.cellSize));
+            EXPECT_TRUE(start.x >= pool.rect.x && start.x < pool.rect.xMax() && start.y >= pool.rect.y &&
+                        start.y < pool.rect.yMax());
+        }
+    }
+
+    void CheckProps(const PoolMapData& m) {
+        for (const auto& r : m.floatRings) {
+            ASSERT_TRUE(InGrid(m, r.cell));
+            EXPECT_EQ(Get(m.tileMap, m, r.cell.x, r.cell.y), kPool);
+            EXPECT_LT(r.prefabIndex, PropTemplateCounts::floatRings);
+        }
+        EXPECT_LE(static_cast<int>(m.floatRings.size()), std::min(gen->maxFloatRings, m.width * m.height / 20));
+        for (const auto& o : m.museumObjects) EXPECT_TRUE(InGrid(m, o.cell));
+        EXPECT_EQ(m.museumObjects.size() % 2, 0u);
+        EXPECT_LE(static_cast<int>(m.sculptures.size()), gen->maxSculptures);
+        EXPECT_TRUE(m.balls.empty());
+        int expectedDividers = 0;
+        for (int x = 0; x < m.width; ++x) {
+            for (int z = 0; z < m.height; ++z) {
+                const int level = Get(m.levelMap, m, x, z);
+                if (x + 1 < m.width) expectedDividers += std::abs(level - Get(m.levelMap, m, x + 1, z));
+                if (z + 1 < m.height) expectedDividers += std::abs(level - Get(m.levelMap, m, x, z + 1));
+            }
+        }
+        EXPECT_EQ(static_cast<int>(m.ceilingDividers.size()), expectedDividers);
+    }
+
+    void CheckStartAndGoal(const PoolMapData& m) {
+        ASSERT_TRUE(InGrid(m, m.startCell));
+        ASSERT_TRUE(InGrid(m, m.goalCell));
+        const auto candidates = access->CollectSafeStartGoalCells(m);
+        if (candidates.empty()) {
+            EXPECT_TRUE(engine::Debug::Contains("No safe start candidates found.", engine::LogLevel::Warning));
+            EXPECT_EQ(m.startCell, glm::ivec2(m.width / 2, m.height / 2));
+            EXPECT_EQ(m.goalCell, m.startCell);
+            EXPECT_TRUE(m.debugPathCells.empty());
+            return;
+        }
+        const glm::ivec2 centre(m.width / 2, m.height / 2);
+        const auto distanceToCentre = [&](glm::ivec2 c) {
+            const glm::vec2 d(centre - c);
+            return glm::length(d);
+        };
+        for (const auto c : candidates) EXPECT_GE(distanceToCentre(c), distanceToCentre(m.startCell) - 1e-4f);
+        EXPECT_TRUE(access->IsSafeStartGoalCell(m, m.startCell.x, m.startCell.y));
+        EXPECT_TRUE(access->IsSafeStartGoalCell(m, m.goalCell.x, m.goalCell.y));
+
+        const std::vector<int> d = Distances(m, m.startCell);
+        const int startLevel = Get(m.levelMap, m, m.startCell.x, m.startCell.y);
+        const auto score = [&](glm::ivec2 c) {
+            return d[c.x + c.y * m.width] + (Get(m.levelMap, m, c.x, c.y) != startLevel ? 50 : 0);
+        };
+        ASSERT_GE(d[m.goalCell.x + m.goalCell.y * m.width], 0);
+        int reachable = 0;
+        for (int x = 0; x < m.width; ++x) {
+            for (int z = 0; z < m.height; ++z) {
+                if (d[x + z * m.width] < 0) continue;
+                ++reachable;
+                if (access->IsSafeStartGoalCell(m, x, z)) {
+                    EXPECT_LE(score({x, z}), score(m.goalCell));
+                }
+            }
+        }
+        EXPECT_EQ(static_cast<int>(m.debugReachableCells.size()), reachable);
+        EXPECT_EQ(m.debugReachableCells.front(), m.startCell);
+
+        const auto& path = m.debugPathCells;
+        ASSERT_EQ(static_cast<int>(path.size()), d[m.goalCell.x + m.goalCell.y * m.width] + 1);
+        EXPECT_EQ(path.front(), m.startCell);
+        EXPECT_EQ(path.back(), m.goalCell);
+        for (std::size_t i = 0; i < path.size(); ++i) {
+            EXPECT_TRUE(Walkable(m, path[i]));
+            if (i > 0) {
+                EXPECT_EQ(std::abs(path[i].x - path[i - 1].x) + std::abs(path[i].y - path[i - 1].y), 1);
+            }
+        }
+    }
+};
+
+TEST_F(MainMapPropertyTest, EveryStageRuleHoldsOverManySeedsAndSizes) {
+    GiveTemplates();
+    std::map<int, int> largePoolMaps;
+    int maps = 0;
+    for (int i = 0; i < 420; ++i) {
+        const Settings s{1 + i % 6, 20 + (i * 7) % 45, 20 + (i * 13 + i / 45) % 45, 1000 + i * 31};
+        SCOPED_TRACE(Describe(s));
+        gen->stageNo = s.stage;
+        gen->width = s.width;
+        gen->height = s.height;
+        gen->seed = s.seed;
+        engine::Random::InitState(i);
+        engine::Debug::Clear();
+        auto m = gen->GenerateMainMap();
+        ASSERT_TRUE(m);
+        ++maps;
+        ASSERT_EQ(m->width, s.width);
+        ASSERT_EQ(m->height, s.height);
+        EXPECT_EQ(m->stageNo, s.stage);
+        EXPECT_EQ(engine::Debug::Count(engine::LogLevel::Error), 0);
+        CheckGrids(*m);
+        CheckLeaves(*m, s.stage);
+        CheckWater(*m);
+        CheckLargePools(*m);
+        CheckProps(*m);
+        CheckStartAndGoal(*m);
+        if (!m->slides.empty()) ++largePoolMaps[s.stage];
+        if (HasFatalFailure()) return;
+    }
+    EXPECT_EQ(maps, 420);
+    EXPECT_GT(largePoolMaps[6], 0) << "stage 6 draws large pools by chance";
+}
