@@ -12,7 +12,7 @@ public:
     virtual void PhysicsStep(float step) {}
     virtual void Render() {}
     virtual void EndFrame() {}
-    // Before the objects of a scene are destroyed on a scene switch or at shutdown.
+    // At engine shutdown, before the scenes' objects are destroyed.
     virtual void Shutdown() {}
 };
 
