@@ -1,0 +1,36 @@
+#include "engine/physics/BoxCollider.h"
+
+#include <algorithm>
+
+#include <BulletCollision/CollisionShapes/btBoxShape.h>
+
+#include "engine/physics/internal/BulletMath.h"
+#include "engine/physics/internal/ColliderShape.h"
+
+namespace engine {
+namespace {
+// Bullet rounds box edges by the margin; keep them nearly sharp.
+constexpr float kEdgeRounding = 0.01f;
+}  // namespace
+
+void BoxCollider::SetCenter(const glm::vec3& center) {
+    center_ = center;
+    ShapeChanged();
+}
+
+void BoxCollider::SetSize(const glm::vec3& size) {
+    size_ = size;
+    ShapeChanged();
+}
+
+std::unique_ptr<ColliderShape> BoxCollider::BuildShape(const glm::vec3& worldScale) const {
+    auto result = std::make_unique<ColliderShape>();
+    auto box = std::make_unique<btBoxShape>(ToBullet(glm::abs(size_ * worldScale) * 0.5f));
+    // Bullet already shrank the margin for thin boxes; setMargin keeps the outer size.
+    box->setMargin(std::min(kEdgeRounding, static_cast<float>(box->getMargin())));
+    result->shape = std::move(box);
+    result->offset = Translation(center_ * worldScale);
+    return result;
+}
+
+}  // namespace engine

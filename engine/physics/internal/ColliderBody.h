@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+
+#include <BulletCollision/CollisionDispatch/btCollisionObject.h>
+#include <glm/glm.hpp>
+
+#include "engine/physics/internal/ColliderShape.h"
+
+namespace engine {
+
+class Collider;
+class CharacterController;
+class PhysicsWorld;
+
+// What the physics world keeps for one collider: its Bullet object and shape.
+struct ColliderBody {
+    Collider* collider = nullptr;
+    CharacterController* controller = nullptr;  // set when the collider is one
+    PhysicsWorld* world = nullptr;
+    std::unique_ptr<ColliderShape> shape;  // null: nothing to collide with
+    btCollisionObject object;
+    glm::vec3 builtScale{0.0f};
+    bool inBulletWorld = false;
+    bool needsBuild = true;
+    size_t index = 0;  // in the world's lists of bodies and placements
+
+    static Collider* ColliderOf(const btCollisionObject* object) {
+        return static_cast<ColliderBody*>(object->getUserPointer())->collider;
+    }
+};
+
+}  // namespace engine

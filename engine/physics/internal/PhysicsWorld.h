@@ -1,0 +1,93 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include <btBulletCollisionCommon.h>
+#include <glm/glm.hpp>
+
+#include "engine/physics/Bounds.h"
+#include "engine/physics/RaycastHit.h"
+#include "engine/physics/internal/QueryFilter.h"
+#include "engine/physics/internal/TransformSnapshot.h"
+#include "engine/physics/internal/TriggerTracker.h"
+
+namespace engine {
+
+class Collider;
+class Transform;
+struct ColliderBody;
+
+// The Bullet collision world behind the physics module: the colliders in it,
+// keeping their Bullet objects in step with their transforms, the queries,
+// and the trigger contacts. There is no simulation: colliders stay where
+// their transforms put them and only character controllers move, by sweeps.
+class PhysicsWorld {
+public:
+    struct SweepHit {
+        float distance = 0.0f;  // along the sweep from its start
+        glm::vec3 point{0.0f};
+        glm::vec3 normal{0.0f};  // of the surface hit, toward the swept shape
+        Collider* collider = nullptr;
+    };
+    struct ContactPoint {
+        float distance;    // negative when the shapes overlap
+        glm::vec3 normal;  // pushes the probe out of the collider
+        Collider* collider;
+    };
+
+    PhysicsWorld();
+    ~PhysicsWorld();
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    void Add(Collider* collider);
+    // Takes the collider out at once; with reportExits its trigger contacts
+    // end with their left callbacks.
+    void Remove(Collider* collider, bool reportExits);
+    void MarkShapeChanged(Collider* collider);
+
+    // Builds the shapes of new and changed colliders and puts the character
+    // controllers where their transforms are.
+    void SyncPending();
+    // SyncPending, then moves every collider whose transform moved.
+    void SyncAll();
+    // One fixed step: everything synced, then the trigger callbacks.
+    void Step();
+
+    Bounds BoundsOf(const Collider& collider);
+
+    // Queries see colliders as last synced.
+    void Contacts(btCollisionObject& probe, const QueryFilter& filter,
+                  const std::function<void(const ContactPoint&)>& onPoint);
+    bool Sweep(const btConvexShape& shape, const glm::vec3& from, const glm::vec3& to, const QueryFilter& filter,
+               SweepHit& hit) const;
+    bool Raycast(const glm::vec3& from, const glm::vec3& to, const QueryFilter& filter, RaycastHit& hit) const;
+
+private:
+    void Build(ColliderBody& body);
+    void Place(ColliderBody& body);
+    btTransform PoseOf(const ColliderBody& body) const;
+    bool ExactlyTouching(ColliderBody& a, ColliderBody& b);
+    std::vector<TriggerTracker::Touch> FindTriggerTouches();
+
+    btDefaultCollisionConfiguration configuration_;
+    btCollisionDispatcher dispatcher_;
+    btDbvtBroadphase broadphase_;
+    btCollisionWorld world_;
+    std::vector<std::unique_ptr<ColliderBody>> bodies_;
+    // Where each body's transform was when last synced; kept apart from the
+    // bodies, by the same index, so the per-step check stays in cache.
+    struct Placement {
+        const Transform* transform;
+        TransformSnapshot snapshot;
+        bool Moved() const { return !snapshot.Matches(transform); }
+    };
+    std::vector<Placement> placements_;
+    std::vector<ColliderBody*> controllers_;
+    std::vector<ColliderBody*> pending_;
+    TriggerTracker triggers_;
+};
+
+}  // namespace engine

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace engine {
+
+enum class LightType { Directional, Point };
+
+}  // namespace engine

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace engine {
+
+// What the last frame drew, over every camera.
+struct RenderStats {
+    int drawCalls = 0;
+    // Objects sent to the GPU, once per camera that drew them (a chunk that
+    // is partly in view sends all its objects).
+    int instances = 0;
+    long long triangles = 0;
+    int batches = 0;    // groups of renderers sharing a mesh and a material
+    int cameras = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,21 @@
+#include "engine/render/ScreenCapture.h"
+
+#include "engine/core/Log.h"
+#include "engine/render/RenderSystem.h"
+
+namespace engine {
+
+void ScreenCapture::CaptureScreenshot(const std::string& path) {
+    if (path.empty()) {
+        Debug::LogError("ScreenCapture: no file path given");
+        return;
+    }
+    RenderSystem* system = RenderSystem::Current();
+    if (!system) {
+        Debug::LogError("ScreenCapture: no render system is running, so " + path + " was not written");
+        return;
+    }
+    system->RequestCapture(path);
+}
+
+}  // namespace engine

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/WindowSettings.h"
+#include "engine/render/internal/FrameLighting.h"
+#include "engine/render/internal/GLMeshCache.h"
+#include "engine/render/internal/GLProgram.h"
+#include "engine/render/internal/GLTextureCache.h"
+#include "engine/render/internal/GLWindow.h"
+#include "engine/render/internal/LightGrid.h"
+#include "engine/render/internal/RenderBackend.h"
+
+namespace engine {
+
+class Material;
+class RenderBatch;
+class Shader;
+struct DrawCommand;
+
+// Draws into an SDL window with GL 3.3 core or GLES 3.0: instanced draws
+// with per-instance model matrices, per-pixel lighting from a light grid,
+// alpha blending for the transparent pass.
+class GLRenderBackend final : public RenderBackend {
+public:
+    static std::unique_ptr<GLRenderBackend> Open(const WindowSettings& settings, std::string& error);
+    ~GLRenderBackend() override;
+
+    SDL_Window* window() const { return window_ ? window_->window() : nullptr; }
+    SDL_GLContext context() const { return window_ ? window_->context() : nullptr; }
+    bool isGLES() const { return window_ && window_->isGLES(); }
+
+    bool isHeadless() const override { return false; }
+    glm::ivec2 drawableSize() const override;
+    bool PumpEvents(WindowEvents& events) override;
+    void BeginFrame() override;
+    void ClearFrame(const glm::vec4& color) override;
+    void DrawView(const CameraView& view, const DrawList& list, const FrameLighting& lighting) override;
+    bool CapturePng(const std::string& path, std::string& error) override;
+    void Present() override;
+    void ReleaseBatch(std::uint64_t batchId) override;
+    void CollectUnused() override;
+    void Shutdown() override;
+
+private:
+    struct InstanceBuffer {
+        GLuint buffer = 0;
+        std::uint64_t version = 0;
+    };
+
+    explicit GLRenderBackend(std::unique_ptr<GLWindow> window);
+    void Start();
+    GLProgram* ProgramFor(const Shader& shader);
+    void SetFrameUniforms(const GLProgram& program, const CameraView& view, const FrameLighting& lighting) const;
+    void SetMaterial(const GLProgram& program, const Material& material);
+    void SetBlending(bool alphaBlended) const;
+    GLuint InstancesOf(const RenderBatch& batch);
+    void Draw(const DrawCommand& command, GLuint streamBuffer);
+    void UploadStream(const DrawList& list);
+    void UploadLights(const std::vector<PointLightData>& lights);
+    void BindLightTextures() const;
+
+    std::unique_ptr<GLWindow> window_;
+    std::array<std::unique_ptr<GLProgram>, 4> programs_;
+    std::array<bool, 4> programFailed_{};
+    GLMeshCache meshes_;
+    GLTextureCache textures_;
+    std::unordered_map<std::uint64_t, InstanceBuffer> instanceBuffers_;
+    GLuint streamBuffer_ = 0;
+    GLuint lightGridTexture_ = 0;
+    GLuint lightDataTexture_ = 0;
+    LightGrid lightGrid_;
+    std::vector<PointLightData> uploadedLights_;
+    bool lightsUploaded_ = false;
+};
+
+}  // namespace engine

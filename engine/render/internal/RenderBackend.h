@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include <glm/glm.hpp>
+
+namespace engine {
+
+class WindowEvents;
+struct CameraView;
+struct DrawList;
+struct FrameLighting;
+
+// Where frames go: a GL window, or nowhere (headless). The render system
+// builds each camera's draw list and hands it here.
+class RenderBackend {
+public:
+    virtual ~RenderBackend() = default;
+
+    virtual bool isHeadless() const = 0;
+    virtual glm::ivec2 drawableSize() const = 0;
+    // Hands the window's pending events on; true when it was asked to close.
+    virtual bool PumpEvents(WindowEvents& events) { return false; }
+
+    virtual void BeginFrame() {}
+    // Fills the frame when no camera draws.
+    virtual void ClearFrame(const glm::vec4& color) {}
+    virtual void DrawView(const CameraView& view, const DrawList& list, const FrameLighting& lighting) {}
+    // The frame drawn so far as a PNG file; false, with the reason, when not possible.
+    virtual bool CapturePng(const std::string& path, std::string& error) = 0;
+    virtual void Present() {}
+
+    // A batch is gone: its instance data on the GPU can go too.
+    virtual void ReleaseBatch(std::uint64_t batchId) {}
+    // Frees GPU copies of meshes and textures nobody holds any more.
+    virtual void CollectUnused() {}
+    virtual void Shutdown() {}
+};
+
+}  // namespace engine

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+// The GLSL of the built-in shaders: one body in the subset shared by GLSL
+// 3.30 core and GLSL ES 3.00, with only the header differing. A variant is
+// lit or unlit, opaque or alpha blended.
+class ShaderSources {
+public:
+    struct Variant {
+        bool lit = true;
+        bool alphaBlended = false;
+    };
+
+    static std::string Vertex(const Variant& variant, bool gles);
+    static std::string Fragment(const Variant& variant, bool gles);
+};
+
+}  // namespace engine
