@@ -50,9 +50,11 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
-    virtual void FixedUpdate() {}
+    // The base versions only note that a component has none of its own, so
+    // the frame loop stops calling it; overrides never call them.
+    virtual void Update() { lacks_ |= kLacksUpdate; }
+    virtual void LateUpdate() { lacks_ |= kLacksLateUpdate; }
+    virtual void FixedUpdate() { lacks_ |= kLacksFixedUpdate; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnTriggerEnter(Collider* other) {}
@@ -77,8 +79,11 @@ private:
     GameObject* gameObject_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;
+    static constexpr unsigned kLacksUpdate = 1, kLacksLateUpdate = 2, kLacksFixedUpdate = 4;
+
     bool started_ = false;
     bool enabledCalled_ = false;  // OnEnable was the last of OnEnable/OnDisable
+    unsigned lacks_ = 0;           // frame callbacks found to be the base's
     std::vector<std::shared_ptr<RoutineState>> routines_;
 };
 

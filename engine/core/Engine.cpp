@@ -25,6 +25,10 @@ Engine::~Engine() {
     scenes_->DestroyEverything();
     routines_.Collect();
     components_.clear();
+    unstarted_.clear();
+    fixedUpdaters_.clear();
+    updaters_.clear();
+    lateUpdaters_.clear();
     buriedComponents_.clear();
     buriedObjects_.clear();
     scenes_.reset();
@@ -42,22 +46,28 @@ bool Engine::Exists() { return current != nullptr; }
 
 void Engine::AddModule(std::shared_ptr<EngineModule> module) { modules_.push_back(std::move(module)); }
 
-void Engine::Register(Component* component) { components_.push_back(component); }
+void Engine::Register(Component* component) {
+    components_.push_back(component);
+    unstarted_.push_back(component);
+    fixedUpdaters_.push_back(component);
+    updaters_.push_back(component);
+    lateUpdaters_.push_back(component);
+}
 
 template <class Call>
-void Engine::ForEachRunning(Call call) {
+void Engine::ForEachRunning(std::vector<Component*>& list, unsigned lacks, Call call) {
     // Components added during the pass wait for the next one.
-    const size_t count = components_.size();
+    const size_t count = list.size();
     for (size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
-        if (c->IsAlive() && c->started_ && c->isActiveAndEnabled()) call(c);
+        Component* c = list[i];
+        if ((c->lacks_ & lacks) == 0 && c->IsAlive() && c->started_ && c->isActiveAndEnabled()) call(c);
     }
 }
 
 void Engine::RunStarts() {
-    const size_t count = components_.size();
+    const size_t count = unstarted_.size();
     for (size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
+        Component* c = unstarted_[i];
         if (!c->started_ && c->IsAlive() && c->isActiveAndEnabled()) {
             c->started_ = true;
             c->Start();
@@ -73,7 +83,7 @@ void Engine::RunFixedSteps(float scaledDelta) {
         fixedAccumulator_ -= Time::kFixedStep;
         t.fixedTime += Time::kFixedStep;
         t.inFixedStep = true;
-        ForEachRunning([](Component* c) { c->FixedUpdate(); });
+        ForEachRunning(fixedUpdaters_, Component::kLacksFixedUpdate, [](Component* c) { c->FixedUpdate(); });
         for (auto& m : modules_) m->PhysicsStep(Time::kFixedStep);
         t.inFixedStep = false;
         routines_.ResumeAfterFixedStep();
@@ -93,9 +103,9 @@ void Engine::Step(float deltaSeconds) {
     for (auto& m : modules_) m->SampleInput();
     RunStarts();
     RunFixedSteps(t.deltaTime);
-    ForEachRunning([](Component* c) { c->Update(); });
+    ForEachRunning(updaters_, Component::kLacksUpdate, [](Component* c) { c->Update(); });
     routines_.ResumeAfterUpdate();
-    ForEachRunning([](Component* c) { c->LateUpdate(); });
+    ForEachRunning(lateUpdaters_, Component::kLacksLateUpdate, [](Component* c) { c->LateUpdate(); });
     for (auto& m : modules_) m->Render();
     EndOfFrame();
 }
@@ -129,6 +139,13 @@ void Engine::Bury(std::unique_ptr<Component> component) { buriedComponents_.push
 
 void Engine::Compact() {
     std::erase_if(components_, [](Component* c) { return !c->IsAlive(); });
+    std::erase_if(unstarted_, [](Component* c) { return !c->IsAlive() || c->started_; });
+    auto prune = [](std::vector<Component*>& list, unsigned lacks) {
+        std::erase_if(list, [lacks](Component* c) { return !c->IsAlive() || (c->lacks_ & lacks) != 0; });
+    };
+    prune(fixedUpdaters_, Component::kLacksFixedUpdate);
+    prune(updaters_, Component::kLacksUpdate);
+    prune(lateUpdaters_, Component::kLacksLateUpdate);
     routines_.Collect();
     buriedComponents_.clear();
     buriedObjects_.clear();

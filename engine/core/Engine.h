@@ -60,7 +60,7 @@ public:
 
 private:
     template <class Call>
-    void ForEachRunning(Call call);
+    void ForEachRunning(std::vector<Component*>& list, unsigned lacks, Call call);
     void RunStarts();
     void RunFixedSteps(float scaledDelta);
     void EndOfFrame();
@@ -71,6 +71,12 @@ private:
     RoutineScheduler routines_;
     std::unique_ptr<SceneRuntime> scenes_;
     std::vector<Component*> components_;
+    // The frame loop's working lists: not yet started, and those that may
+    // have each per-frame callback. Pruned at the end of every frame.
+    std::vector<Component*> unstarted_;
+    std::vector<Component*> fixedUpdaters_;
+    std::vector<Component*> updaters_;
+    std::vector<Component*> lateUpdaters_;
     std::vector<Ref<Object>> destroyQueue_;
     std::vector<std::unique_ptr<GameObject>> buriedObjects_;
     std::vector<std::unique_ptr<Component>> buriedComponents_;
