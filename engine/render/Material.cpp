@@ -36,6 +36,7 @@ Material::Material(const Material& other)
       textureScale_(other.textureScale_),
       textureOffset_(other.textureOffset_),
       renderQueue_(other.renderQueue_),
+      doubleSided_(other.doubleSided_),
       id_(NextMaterialId()) {}
 
 std::shared_ptr<Material> Material::Create(const std::string& shaderName, std::string name) {

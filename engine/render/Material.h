@@ -55,6 +55,11 @@ public:
     const glm::vec2& mainTextureOffset() const { return textureOffset_; }
     void SetMainTextureOffset(const glm::vec2& offset) { textureOffset_ = offset; }
 
+    // Back faces are drawn too (lit as seen from behind): for surfaces seen
+    // from both sides, such as a slide tube or a water surface seen from below.
+    bool doubleSided() const { return doubleSided_; }
+    void SetDoubleSided(bool doubleSided) { doubleSided_ = doubleSided; }
+
     // The shader's queue unless one was set; -1 goes back to the shader's.
     int renderQueue() const;
     void SetRenderQueue(int queue) { renderQueue_ = queue; }
@@ -72,6 +77,7 @@ private:
     glm::vec2 textureScale_{1.0f};
     glm::vec2 textureOffset_{0.0f};
     int renderQueue_ = -1;
+    bool doubleSided_ = false;
     std::uint64_t id_;
 };
 

@@ -262,6 +262,19 @@ TEST_F(GLRenderTest, LookingNorthEastIsRightAndUpIsUp) {
     EXPECT_LT(greenAt.y / greens, image.height * 0.4f) << "up at the top";
 }
 
+TEST_F(GLRenderTest, AFloorSeenFromBelowShowsOnlyWhenDoubleSided) {
+    AddCamera({0, -3, 0}, {0, 0, 0.01f});
+    auto paint = Material::Create("Standard", "Paint");
+    paint->SetColor({1, 1, 1, 1});
+    Add(MeshPrimitives::Plane(10, 10), paint, {0, 0, 0});
+    AddLight(LightType::Point, {0, -2, 0}, {1, 1, 1}, 1.0f, 8.0f);
+    const float background = Image::Luma(Capture("render_floor_below.png").At(240, 160));
+
+    paint->SetDoubleSided(true);
+    const float doubleSided = Image::Luma(Capture("render_floor_below_double.png").At(240, 160));
+    EXPECT_GT(doubleSided, background + 100.0f) << "lit from below by the light under it";
+}
+
 TEST_F(GLRenderTest, TheFrameFollowsTheWindowSize) {
     AddCamera({0, 0, -5}, {0, 0, 0});
     Add(MeshPrimitives::Sphere(), Material::Create("Unlit", "White"), {0, 0, 0});

@@ -79,6 +79,7 @@ TEST_F(MaterialTest, ACopyKeepsTheSettingsButIsAMaterialOfItsOwn) {
     original->SetMainTexture(Texture2D::Create(4, 4));
     original->SetMainTextureScale({3, 3});
     original->SetSmoothness(0.8f);
+    original->SetDoubleSided(true);
     const Material copy(*original);
     EXPECT_NE(copy.id(), original->id());
     EXPECT_EQ(copy.name(), "Floor");
@@ -86,6 +87,7 @@ TEST_F(MaterialTest, ACopyKeepsTheSettingsButIsAMaterialOfItsOwn) {
     EXPECT_EQ(copy.mainTexture(), original->mainTexture());
     EXPECT_EQ(copy.mainTextureScale(), glm::vec2(3, 3));
     EXPECT_FLOAT_EQ(copy.smoothness(), 0.8f);
+    EXPECT_TRUE(copy.doubleSided());
 }
 
 TEST_F(MaterialTest, TexturePixelsAreSetAndReadWithClampedCoordinates) {

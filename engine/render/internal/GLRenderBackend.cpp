@@ -93,7 +93,6 @@ void GLRenderBackend::DrawView(const CameraView& view, const DrawList& list, con
     }
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
-    glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     // Front faces wind clockwise in the left-handed world, and the
     // projection does not mirror.
@@ -173,6 +172,10 @@ void GLRenderBackend::SetMaterial(const GLProgram& program, const Material& mate
                 material.mainTextureOffset().x, material.mainTextureOffset().y);
     glActiveTexture(GL_TEXTURE0 + kMainTextureUnit);
     glBindTexture(GL_TEXTURE_2D, textures_.Get(material.mainTexture() ? material.mainTexture() : Texture2D::White()));
+    if (material.doubleSided())
+        glDisable(GL_CULL_FACE);
+    else
+        glEnable(GL_CULL_FACE);
 }
 
 void GLRenderBackend::SetBlending(bool alphaBlended) const {

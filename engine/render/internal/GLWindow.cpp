@@ -105,8 +105,6 @@ bool GLWindow::PumpEvents(WindowEvents& events) {
     return closeRequested_;
 }
 
-void GLWindow::MakeCurrent() const { SDL_GL_MakeCurrent(window_, context_); }
-
 void GLWindow::Swap() const { SDL_GL_SwapWindow(window_); }
 
 }  // namespace engine

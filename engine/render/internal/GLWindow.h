@@ -30,7 +30,6 @@ public:
 
     // Hands pending events on, following size changes; true once closing was asked.
     bool PumpEvents(WindowEvents& events);
-    void MakeCurrent() const;
     void Swap() const;
 
 private:

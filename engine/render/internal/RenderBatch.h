@@ -47,7 +47,6 @@ public:
     // (now in slot), or -1 when the slot was the last.
     int Remove(int slot);
     void Move(int slot, const glm::mat4& model);
-    int owner(int slot) const { return owners_[static_cast<size_t>(slot)]; }
     void SetOwner(int slot, int owner) { owners_[static_cast<size_t>(slot)] = owner; }
 
     // Brings the boxes, the spatial order and the chunks up to date after

@@ -109,7 +109,8 @@ void main() {
     float alpha = albedo.a;
 #ifdef LIT
     Surface s;
-    s.normal = normalize(vNormal);
+    // A double-sided surface seen from behind is lit from behind.
+    s.normal = gl_FrontFacing ? normalize(vNormal) : -normalize(vNormal);
     s.toEye = normalize(uCameraPosition - vWorldPosition);
     s.specularPower = exp2(1.0 + 10.0 * uSmoothness);
     s.specularStrength = uSmoothness * uSmoothness;
