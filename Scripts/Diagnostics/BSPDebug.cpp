@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "Scripts/MapModel/RoomTypeName.h"
 #include "engine/core/Log.h"
 #include "engine/math/RectInt.h"
 
@@ -24,19 +25,6 @@ char RoomLetter(RoomType type) {
         case RoomType::Spiral: return 'V';
     }
     return 'D';
-}
-
-std::string RoomTypeName(RoomType type) {
-    switch (type) {
-        case RoomType::Normal: return "Normal";
-        case RoomType::Pool: return "Pool";
-        case RoomType::SliderPool: return "SliderPool";
-        case RoomType::LargePool: return "LargePool";
-        case RoomType::Museum: return "Museum";
-        case RoomType::Tunnel: return "Tunnel";
-        case RoomType::Spiral: return "Spiral";
-    }
-    return std::to_string(static_cast<int>(type));
 }
 
 size_t IndexOf(int x, int z, int width) {

@@ -14,6 +14,7 @@
 #include "Scripts/Diagnostics/BSPDebug.h"
 #include "Scripts/Diagnostics/BSPDebugView.h"
 #include "Scripts/MapModel/MapUtil.h"
+#include "Scripts/MapModel/RoomTypeName.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -57,19 +58,6 @@ bool IsPoolRoom(int roomType) {
 
 std::string CellText(glm::ivec2 cell) {
     return fmt::format("({}, {})", cell.x, cell.y);
-}
-
-std::string RoomTypeName(RoomType type) {
-    switch (type) {
-        case RoomType::Normal: return "Normal";
-        case RoomType::Pool: return "Pool";
-        case RoomType::SliderPool: return "SliderPool";
-        case RoomType::LargePool: return "LargePool";
-        case RoomType::Museum: return "Museum";
-        case RoomType::Tunnel: return "Tunnel";
-        case RoomType::Spiral: return "Spiral";
-    }
-    return std::to_string(static_cast<int>(type));
 }
 
 int ClampInt(int value, int min, int max) {
