@@ -1,0 +1,17 @@
+#pragma once
+
+#include <glm/vec3.hpp>
+
+#include "engine/core/Component.h"
+
+// Marks a water volume: a unit box centred on its object's origin, scaled
+// to the pool by the builder. Floating props ask it for the surface.
+class WaterVolume : public engine::Behaviour<WaterVolume> {
+public:
+    // World height of the top face.
+    float SurfaceHeight() const;
+    // Whether the world point lies over or under the volume's rectangle.
+    bool Covers(const glm::vec3& point) const;
+    // The first active volume covering the point, or none.
+    static WaterVolume* Covering(const glm::vec3& point);
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+// The viewer's command line: which map to show and how.
+//   viewer --stage N | --map NAME | --file PATH
+//          [--screenshot PATH] [--frames N] [--width W] [--height H]
+//          [--eye X,Y,Z --look X,Y,Z]
+struct ViewerOptions {
+    int stage = 0;
+    std::string map;
+    std::string file;
+    std::string screenshot;  // render, save this PNG and exit
+    int frames = 0;          // frames to run before the screenshot (or at all)
+    bool hasEye = false;  // --eye X,Y,Z --look X,Y,Z: a camera of one's own
+    float eye[3] = {0, 0, 0};
+    float look[3] = {0, 0, 0};
+    int width = 1280;
+    int height = 720;
+
+    // ok is false (with a message on stderr) for a bad or missing argument.
+    static ViewerOptions Parse(int argc, char** argv, bool& ok);
+    static const char* Usage();
+};
