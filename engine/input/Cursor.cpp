@@ -1,7 +1,10 @@
 #include "engine/input/Cursor.h"
 
+#include <string>
+
 #include <SDL.h>
 
+#include "engine/core/Log.h"
 #include "engine/render/internal/WindowEvents.h"
 
 namespace engine {
@@ -15,6 +18,14 @@ struct CursorSettings {
 CursorSettings& Settings() {
     static CursorSettings settings;
     return settings;
+}
+
+void WarnNoRelativeMode() {
+    static bool warned = false;
+    if (warned) return;
+    warned = true;
+    Debug::LogWarning(std::string("Cursor: this window cannot lock the mouse pointer (") + SDL_GetError() +
+                      "); it is hidden and kept inside the window instead");
 }
 
 }  // namespace
@@ -38,8 +49,12 @@ void Cursor::Apply() {
     if (!window) return;
     const CursorSettings& settings = Settings();
     const bool locked = settings.lockState == CursorLockMode::Locked;
-    SDL_SetRelativeMouseMode(locked ? SDL_TRUE : SDL_FALSE);
-    SDL_SetWindowGrab(window, settings.lockState == CursorLockMode::Confined ? SDL_TRUE : SDL_FALSE);
+    // Some video drivers have no relative mode: the pointer is then kept in
+    // the window and hidden, which still gives mouse-look its movement.
+    const bool relative = SDL_SetRelativeMouseMode(locked ? SDL_TRUE : SDL_FALSE) == 0;
+    if (locked && !relative) WarnNoRelativeMode();
+    const bool grab = settings.lockState == CursorLockMode::Confined || (locked && !relative);
+    SDL_SetWindowGrab(window, grab ? SDL_TRUE : SDL_FALSE);
     SDL_ShowCursor(settings.visible && !locked ? SDL_ENABLE : SDL_DISABLE);
 }
 

@@ -2,6 +2,9 @@
 
 #include <cstdlib>
 
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+
 namespace engine {
 namespace {
 
@@ -25,5 +28,13 @@ std::string Application::PersistentDataPath() {
 }
 
 void Application::SetPersistentDataPath(const std::string& path) { PersistentDataOverride() = path; }
+
+void Application::Quit() {
+    if (!Engine::Exists()) {
+        Debug::LogWarning("Application::Quit: no engine is running");
+        return;
+    }
+    Engine::Current().RequestQuit();
+}
 
 }  // namespace engine

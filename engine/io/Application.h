@@ -12,6 +12,10 @@ public:
     // empty path restores the default.
     static std::string PersistentDataPath();
     static void SetPersistentDataPath(const std::string& path);
+
+    // Ends the game: the running engine stops after the current frame. With
+    // no engine running it only logs a warning.
+    static void Quit();
 };
 
 }  // namespace engine

@@ -1,0 +1,10 @@
+#include "engine/ui/UIStyle.h"
+
+namespace engine {
+
+UIStyle& UIStyle::Current() {
+    static UIStyle style;
+    return style;
+}
+
+}  // namespace engine

@@ -1,0 +1,83 @@
+#include "engine/ui/internal/ImGuiLayer.h"
+
+#include <SDL.h>
+#include <imgui.h>
+#include <imgui_impl_opengl3.h>
+#include <imgui_impl_sdl.h>
+
+#include "engine/core/Log.h"
+#include "engine/render/internal/WindowEvents.h"
+
+namespace engine {
+
+ImGuiLayer::~ImGuiLayer() { Shutdown(false); }
+
+int ImGuiLayer::Add(std::function<void()> draw) {
+    panels_.emplace_back(nextId_, std::move(draw));
+    return nextId_++;
+}
+
+void ImGuiLayer::Remove(int id) {
+    std::erase_if(panels_, [id](const auto& panel) { return panel.first == id; });
+}
+
+void ImGuiLayer::Start(bool withWindow) {
+    context_ = ImGui::CreateContext();
+    ImGui::SetCurrentContext(context_);
+    ImGui::GetIO().IniFilename = nullptr;  // no imgui.ini beside the game
+    ImGui::StyleColorsDark();
+    if (withWindow && ImGui_ImplSDL2_InitForOpenGL(WindowEvents::NativeWindow(), WindowEvents::NativeContext())) {
+        backends_ = ImGui_ImplOpenGL3_Init(WindowEvents::GlslVersion());
+        if (!backends_) {
+            ImGui_ImplSDL2_Shutdown();
+            Debug::LogError("DebugPanels: ImGui's OpenGL backend could not start; the panels are not drawn");
+        }
+    }
+    if (!backends_) {
+        unsigned char* pixels = nullptr;
+        int width = 0, height = 0;
+        ImGui::GetIO().Fonts->GetTexDataAsRGBA32(&pixels, &width, &height);  // a frame needs its fonts built
+    }
+}
+
+void ImGuiLayer::Frame(const glm::vec2& screenSize, float deltaSeconds, bool draw) {
+    if (panels_.empty()) return;
+    if (!context_) Start(draw && WindowEvents::NativeWindow() != nullptr);
+    ImGui::SetCurrentContext(context_);
+    ImGuiIO& io = ImGui::GetIO();
+    if (backends_) {
+        ImGui_ImplOpenGL3_NewFrame();
+        ImGui_ImplSDL2_NewFrame();
+    } else {
+        io.DisplaySize = ImVec2(screenSize.x, screenSize.y);
+        io.DeltaTime = deltaSeconds > 0.0f ? deltaSeconds : 1.0f / 60.0f;
+    }
+    ImGui::NewFrame();
+    const auto panels = panels_;  // a panel may add or remove panels
+    for (const auto& [id, panel] : panels) panel();
+    ImGui::Render();
+    if (backends_ && draw) ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+    wantsMouse_ = io.WantCaptureMouse;
+    wantsKeyboard_ = io.WantCaptureKeyboard;
+}
+
+void ImGuiLayer::Handle(const SDL_Event& event) {
+    if (!backends_) return;
+    ImGui::SetCurrentContext(context_);
+    ImGui_ImplSDL2_ProcessEvent(&event);
+}
+
+void ImGuiLayer::Shutdown(bool withContext) {
+    if (!context_) return;
+    ImGui::SetCurrentContext(context_);
+    if (backends_) {
+        // Without a GL context the backend's objects are gone with it.
+        if (withContext) ImGui_ImplOpenGL3_Shutdown();
+        ImGui_ImplSDL2_Shutdown();
+    }
+    ImGui::DestroyContext(context_);
+    context_ = nullptr;
+    backends_ = false;
+}
+
+}  // namespace engine

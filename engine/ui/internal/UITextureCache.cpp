@@ -1,0 +1,49 @@
+#include "engine/ui/internal/UITextureCache.h"
+
+#include "engine/render/Texture2D.h"
+
+namespace engine {
+
+UITextureCache::~UITextureCache() { Release(); }
+
+GLuint UITextureCache::Get(const std::shared_ptr<Texture2D>& texture) {
+    GpuTexture& gpu = textures_[texture->id()];
+    if (gpu.version != texture->version()) {
+        if (!gpu.name) glGenTextures(1, &gpu.name);
+        gpu.texture = texture;
+        gpu.version = texture->version();
+        Upload(*texture, gpu.name);
+    }
+    return gpu.name;
+}
+
+void UITextureCache::Upload(const Texture2D& texture, GLuint name) {
+    glBindTexture(GL_TEXTURE_2D, name);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_SRGB8_ALPHA8, texture.width(), texture.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 texture.pixels().data());
+    if (texture.mipChain()) glGenerateMipmap(GL_TEXTURE_2D);
+    const GLint wrap = texture.wrapMode() == TextureWrapMode::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    const bool point = texture.filterMode() == FilterMode::Point;
+    const GLint minify = texture.mipChain() ? (point ? GL_NEAREST_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR)
+                                            : (point ? GL_NEAREST : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minify);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, point ? GL_NEAREST : GL_LINEAR);
+}
+
+void UITextureCache::CollectUnused() {
+    std::erase_if(textures_, [](auto& entry) {
+        if (!entry.second.texture.expired()) return false;
+        glDeleteTextures(1, &entry.second.name);
+        return true;
+    });
+}
+
+void UITextureCache::Release() {
+    for (auto& [id, gpu] : textures_) glDeleteTextures(1, &gpu.name);
+    textures_.clear();
+}
+
+}  // namespace engine
