@@ -22,6 +22,8 @@ public:
     GLuint Get(const std::shared_ptr<Texture2D>& texture);
     void CollectUnused();
     void Clear();
+    // Forgets every copy without GL calls: the context, and its textures, are gone.
+    void Abandon() { textures_.clear(); }
 
 private:
     struct GpuTexture {

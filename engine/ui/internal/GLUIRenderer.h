@@ -7,7 +7,7 @@
 #include <glad/gl.h>
 #include <glm/glm.hpp>
 
-#include "engine/ui/internal/UITextureCache.h"
+#include "engine/render/internal/GLTextureCache.h"
 
 namespace engine {
 
@@ -46,7 +46,7 @@ private:
     std::vector<GLuint> vertexBuffers_;
     GLint screenSizeUniform_ = -1;
     int indexedQuads_ = 0;
-    UITextureCache textures_;
+    GLTextureCache textures_;
 };
 
 }  // namespace engine
