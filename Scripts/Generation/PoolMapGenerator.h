@@ -18,6 +18,7 @@
 #include "Scripts/MapModel/BSPNode.h"
 #include "Scripts/MapModel/Direction.h"
 #include "Scripts/MapModel/EdgeFlags.h"
+#include "Scripts/MapModel/EdgeSpan.h"
 #include "Scripts/MapModel/PoolMapData.h"
 #include "Scripts/MapModel/RoomType.h"
 #include "Scripts/MapModel/ShapeType.h"
@@ -121,8 +122,16 @@ public:
     // distance term, rescaled when the highest level reaches 4.
     void AssignLevelsByGraph(const NodeList& nodes);
 
+    // Places one wall-hole object from `holePrefab` at the top level of the
+    // scene, its forward axis along dir; no clear of the map removes it.
+    void CreateWallHole(glm::vec3 pos, glm::vec3 dir);
+
+    // Registers the editor drawing of the level map.
+    void Awake() override;
+
 private:
     friend class PoolMapGeneratorTestAccess;
+    friend class PoolMapGeneratorPeripheryAccess;
 
     // --- Map factory and seeded draws ---
     std::shared_ptr<PoolMapData> CreateEmptyMap(const std::string& mapName, int mapWidth, int mapHeight,
@@ -244,6 +253,50 @@ private:
     void AddHole(int x, int y, EdgeFlags dir);
     static glm::ivec2 DirectionToOffset(EdgeFlags dir);
     static EdgeFlags Opposite(EdgeFlags dir);
+
+    // --- Slides between rooms of neighbouring levels (no current flow) ---
+    void CreateSliders(const std::shared_ptr<BSPNode>& node, PoolMapData& data);
+    void CreateSliderInRoom(const BSPNode& node, PoolMapData& data);
+    static glm::ivec2 GetEdgeCell(const engine::RectInt& room, glm::vec2 dir);
+    SlideData GenerateSlideData(glm::vec3 start, glm::vec3 end);
+
+    // --- Further slide shapes, pool clamp and island variants (no current flow) ---
+    static SlideData CreateSimpleSlide(glm::vec3 start, glm::vec3 end);
+    static SlideData CreateArcSlide(glm::vec3 start, glm::vec3 end, float side);
+    static SlideData CreateWideCurveSlide(glm::vec3 start, glm::vec3 end, float curveSign);
+    static SlideData CreateSpiralPoolSlide(glm::vec3 start, glm::vec3 end);
+    static SlideData CreateHelixSlide(glm::vec3 start, glm::vec3 end, float radius, int turns, int segmentsPerTurn,
+                                      float entryLength, float exitLength, float side);
+    static SlideData CreateDropSlide(glm::vec3 start, glm::vec3 forward, float entryStraightDistance,
+                                     float dropHeight, float dropForwardDistance, float straightDistance,
+                                     int entrySegments, int dropSegments, int straightSegments);
+    static SlideData CreateSpiralSlide(glm::vec3 start, float radius, float height, int turns, int segmentsPerTurn);
+    static glm::vec3 ClampSlideEndToPool(glm::vec3 pos, const BSPNode& pool, const PoolMapData& data);
+    static glm::vec3 GetRoomCenterWorld(const BSPNode& node, const PoolMapData& data);
+    static void CreateIslandsFromPools(PoolMapData& data);
+    static void CreateIslandAreas(PoolMapData& data);
+    static void CreateIslandArea(const BSPNode& pool, PoolMapData& data);
+
+    // --- Tunnel slides through shared walls (no current flow) ---
+    void CreateTunnelSlidesAdvanced(PoolMapData& data);
+    static glm::vec2 GetDirection(const BSPNode& center, const BSPNode& other);
+    void CreateSlideBetweenRooms(const BSPNode& a, const BSPNode& tunnel, const BSPNode& b, PoolMapData& data);
+    static float GetSharedLength(const BSPNode& a, const BSPNode& b);
+    static int GetSlideCount(float width);
+    std::vector<glm::vec3> GetWallPoints(const BSPNode& a, const BSPNode& b, int count, float y) const;
+    static std::optional<EdgeSpan> GetSharedEdge(const BSPNode& a, const BSPNode& b);
+    static std::vector<glm::vec3> GetSlideEntryPoints(const EdgeSpan& span, int count, float y, int cellSize);
+    static SlideData CreateAdvancedSlide(glm::vec3 entryPoint, glm::vec3 entryInner, glm::vec3 exitInner,
+                                         glm::vec3 exitPoint);
+    static std::vector<glm::vec3> GenerateStraightLine(glm::vec3 start, glm::vec3 dir, float length, float step);
+    static std::vector<glm::vec3> GenerateSpiral(glm::vec3 start, int count, float radius, float heightStep,
+                                                 float angleStep);
+
+    // --- Editor drawing ---
+    void OnDrawGizmos();
+    void DrawLevelMap();
+    void DebugDrawSplit(const std::shared_ptr<BSPNode>& node, int depth);
+    void DrawRoomLabels();
 
     // --- Log dumps of the partition tree ---
     static void PrintBSPNodeInfo(const std::shared_ptr<BSPNode>& node);

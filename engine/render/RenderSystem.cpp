@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Gizmos.h"
 #include "engine/render/Light.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
@@ -119,6 +120,7 @@ void RenderSystem::Render() {
     if (cameras.empty()) backend_->ClearFrame(glm::vec4(0.0f, 0.0f, 0.0f, 1.0f));
     // Headless nothing is shaded.
     const FrameLighting lighting = backend_->isHeadless() ? FrameLighting{} : GatherLighting();
+    if (Gizmos::enabled()) Gizmos::Collect();
     for (const Camera* camera : cameras) DrawCamera(*camera, lighting);
 
     // Overlays may add or remove overlays.
@@ -158,6 +160,7 @@ void RenderSystem::DrawCamera(const Camera& camera, const FrameLighting& lightin
     CountDraws(*drawList_, stats_);
     ++stats_.cameras;
     backend_->DrawView(view, *drawList_, lighting);
+    if (Gizmos::enabled()) backend_->DrawGizmos(view, Gizmos::Commands());
 }
 
 void RenderSystem::CaptureIfRequested() {

@@ -129,6 +129,11 @@ void GLRenderBackend::DrawView(const CameraView& view, const DrawList& list, con
     SetBlending(false);
 }
 
+void GLRenderBackend::DrawGizmos(const CameraView& view, const std::vector<GizmoCommand>& commands) {
+    if (!gizmos_) gizmos_ = std::make_unique<GLGizmoRenderer>(window_->isGLES());
+    gizmos_->Draw(view, commands);
+}
+
 GLProgram* GLRenderBackend::ProgramFor(const Shader& shader) {
     const size_t index = VariantIndex(shader);
     if (programs_[index] || programFailed_[index]) return programs_[index].get();
@@ -289,6 +294,7 @@ void GLRenderBackend::CollectUnused() {
 void GLRenderBackend::Shutdown() {
     if (!window_) return;
     for (auto& program : programs_) program.reset();
+    gizmos_.reset();
     meshes_.Clear();
     textures_.Clear();
     for (auto& [id, instances] : instanceBuffers_) glDeleteBuffers(1, &instances.buffer);

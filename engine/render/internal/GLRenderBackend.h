@@ -8,6 +8,7 @@
 
 #include "engine/render/WindowSettings.h"
 #include "engine/render/internal/FrameLighting.h"
+#include "engine/render/internal/GLGizmoRenderer.h"
 #include "engine/render/internal/GLMeshCache.h"
 #include "engine/render/internal/GLProgram.h"
 #include "engine/render/internal/GLTextureCache.h"
@@ -40,6 +41,7 @@ public:
     void BeginFrame() override;
     void ClearFrame(const glm::vec4& color) override;
     void DrawView(const CameraView& view, const DrawList& list, const FrameLighting& lighting) override;
+    void DrawGizmos(const CameraView& view, const std::vector<GizmoCommand>& commands) override;
     bool CapturePng(const std::string& path, std::string& error) override;
     void Present() override;
     void ReleaseBatch(std::uint64_t batchId) override;
@@ -65,6 +67,7 @@ private:
     void BindLightTextures() const;
 
     std::unique_ptr<GLWindow> window_;
+    std::unique_ptr<GLGizmoRenderer> gizmos_;
     std::array<std::unique_ptr<GLProgram>, 4> programs_;
     std::array<bool, 4> programFailed_{};
     GLMeshCache meshes_;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -11,6 +12,7 @@ class WindowEvents;
 struct CameraView;
 struct DrawList;
 struct FrameLighting;
+struct GizmoCommand;
 
 // Where frames go: a GL window, or nowhere (headless). The render system
 // builds each camera's draw list and hands it here.
@@ -27,6 +29,8 @@ public:
     // Fills the frame when no camera draws.
     virtual void ClearFrame(const glm::vec4& color) {}
     virtual void DrawView(const CameraView& view, const DrawList& list, const FrameLighting& lighting) {}
+    // Over the view just drawn: the gizmo shapes of this frame.
+    virtual void DrawGizmos(const CameraView& view, const std::vector<GizmoCommand>& commands) {}
     // The frame drawn so far as a PNG file; false, with the reason, when not possible.
     virtual bool CapturePng(const std::string& path, std::string& error) = 0;
     virtual void Present() {}

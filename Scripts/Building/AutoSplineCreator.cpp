@@ -1,0 +1,50 @@
+#include "Scripts/Building/AutoSplineCreator.h"
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/spline/SplineContainer.h"
+
+namespace {
+
+constexpr float kPi = 3.1415927f;
+
+}  // namespace
+
+const std::vector<std::pair<std::string, AutoSplineCreator::Command>>& AutoSplineCreator::Commands() {
+    static const std::vector<std::pair<std::string, Command>> table = {
+        {"Create Gentle Curve Spline", &AutoSplineCreator::CreateSpline},
+    };
+    return table;
+}
+
+bool AutoSplineCreator::RunCommand(const std::string& text) {
+    for (const auto& [commandText, command] : Commands()) {
+        if (commandText != text) continue;
+        (this->*command)();
+        return true;
+    }
+    return false;
+}
+
+void AutoSplineCreator::Awake() {
+    gameObject()->GetOrAddComponent<engine::SplineContainer>();
+}
+
+void AutoSplineCreator::CreateSpline() {
+    gameObject()->GetOrAddComponent<engine::SplineContainer>()->SetSpline(
+        MakeBend(length, curveAmount, pointCount, curveRight));
+}
+
+engine::Spline AutoSplineCreator::MakeBend(float length, float curveAmount, int pointCount, bool curveRight) {
+    engine::Spline spline;
+    for (int i = 0; i < pointCount; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(pointCount - 1);
+        const float s = std::sin(t * kPi * 0.5f) * curveAmount;
+        spline.Add(engine::BezierKnot(glm::vec3(curveRight ? s : -s, 0.0f, t * length)));
+    }
+    spline.SetClosed(false);
+    // Smooth through every knot, the outgoing handle leading.
+    spline.SetTangentMode(engine::TangentMode::AutoSmooth);
+    return spline;
+}
