@@ -138,7 +138,11 @@ void Engine::Bury(std::unique_ptr<GameObject> object) { buriedObjects_.push_back
 void Engine::Bury(std::unique_ptr<Component> component) { buriedComponents_.push_back(std::move(component)); }
 
 void Engine::Compact() {
-    std::erase_if(components_, [](Component* c) { return !c->IsAlive(); });
+    // Every component that dies goes to the burial lists first, so with none
+    // buried the long registry has nothing to drop (a 64 x 64 hall holds tens
+    // of thousands of components).
+    if (!buriedComponents_.empty() || !buriedObjects_.empty())
+        std::erase_if(components_, [](Component* c) { return !c->IsAlive(); });
     std::erase_if(unstarted_, [](Component* c) { return !c->IsAlive() || c->started_; });
     auto prune = [](std::vector<Component*>& list, unsigned lacks) {
         std::erase_if(list, [lacks](Component* c) { return !c->IsAlive() || (c->lacks_ & lacks) != 0; });

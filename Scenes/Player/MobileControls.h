@@ -1,0 +1,25 @@
+#pragma once
+
+namespace engine {
+class GameObject;
+class PlayerInput;
+}  // namespace engine
+
+// The touch controls of the game scene: a move stick at the bottom left,
+// jump and sprint buttons at the bottom right and a look area over the right
+// half of the screen. They feed the player's PlayerInput through its
+// on-screen calls, so they reach CharacterInputs' move, look, jump and sprint
+// like the keyboard and mouse do (and switch it to the "Touch" scheme).
+class MobileControls {
+public:
+    static constexpr const char* kPanel = "MobileControls";
+    static constexpr const char* kMoveStick = "MoveStick";
+    static constexpr const char* kLookArea = "LookArea";
+    static constexpr const char* kJumpButton = "JumpButton";
+    static constexpr const char* kSprintButton = "SprintButton";
+
+    // The panel "MobileControls" under canvas (a canvas object or an element
+    // below one), driving input. The player input's own touch look area is
+    // turned off, the look area here taking its place.
+    static engine::GameObject* Create(engine::GameObject* canvas, engine::PlayerInput* input);
+};

@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include "Scenes/Player/MobileControls.h"
+#include "Scripts/Player/CharacterInputs.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/PlayerInput.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UIFactory.h"
+#include "engine/ui/UISystem.h"
+
+namespace player_test {
+namespace {
+
+using engine::EventSystem;
+
+// The touch controls on a 1920 x 1080 screen driving a player's input.
+class MobileControlsTest : public ::testing::Test {
+protected:
+    MobileControlsTest() {
+        engine::Debug::SetEcho(false);
+        engine::InputSystem::Init();
+        engine::UISystem::Init();
+        engine::UISystem::SetHeadlessScreenSize({1920.0f, 1080.0f});
+        engine::GameObject* player = engine::GameObject::Create("Player");
+        input = player->AddComponent<engine::PlayerInput>();
+        inputs = player->AddComponent<CharacterInputs>();
+        panel = MobileControls::Create(engine::UIFactory::Canvas("Canvas Mobile"), input);
+        Frame();
+    }
+    ~MobileControlsTest() override {
+        engine::UISystem::SetHeadlessScreenSize({1280.0f, 720.0f});
+        engine::Debug::Clear();
+    }
+    void Frame() { eng.Step(1.0f / 60.0f); }
+
+    // Where the controls sit: the stick 90 units in from the bottom-left
+    // corner, the buttons from the bottom-right, in screen pixels from the top left.
+    static constexpr glm::vec2 kStick{240.0f, 840.0f};
+    static constexpr glm::vec2 kJump{1735.0f, 895.0f};
+    static constexpr glm::vec2 kSprint{1455.0f, 895.0f};
+
+    engine::Engine eng;
+    engine::PlayerInput* input = nullptr;
+    CharacterInputs* inputs = nullptr;
+    engine::GameObject* panel = nullptr;
+};
+
+TEST_F(MobileControlsTest, StickButtonsAndLookAreaReachCharacterInputs) {
+    EventSystem::SimulatePointerDown(0, kStick);
+    EventSystem::SimulatePointerMove(0, kStick + glm::vec2(0.0f, -85.0f));  // pushed fully away
+    EventSystem::SimulatePointerDown(1, kJump);
+    EventSystem::SimulatePointerDown(2, kSprint);
+    EventSystem::SimulatePointerDown(3, {1300.0f, 400.0f});
+    EventSystem::SimulatePointerMove(3, {1330.0f, 390.0f});  // right and up
+    Frame();
+    EXPECT_EQ(input->currentControlScheme(), "Touch");
+    EXPECT_NEAR(inputs->move.x, 0.0f, 1e-5f);
+    EXPECT_NEAR(inputs->move.y, 1.0f, 1e-5f);
+    EXPECT_TRUE(inputs->jump);
+    EXPECT_TRUE(inputs->sprint);
+    EXPECT_GT(inputs->look.x, 0.0f);
+    EXPECT_LT(inputs->look.y, 0.0f) << "dragging up looks up: a negative pitch";
+
+    EventSystem::SimulatePointerUp(0, kStick);
+    EventSystem::SimulatePointerUp(1, kJump);
+    Frame();
+    EXPECT_EQ(inputs->move, glm::vec2(0.0f));
+    EXPECT_FALSE(inputs->jump);
+    EXPECT_EQ(inputs->look, glm::vec2(0.0f)) << "look lasts one frame";
+}
+
+TEST_F(MobileControlsTest, ThePlayerInputsOwnLookAreaGivesWayAndHidingReleasesEverything) {
+    EXPECT_EQ(input->touchLookArea().z, 0.0f);
+    EventSystem::SimulatePointerDown(0, kStick);
+    EventSystem::SimulatePointerMove(0, kStick + glm::vec2(85.0f, 0.0f));
+    Frame();
+    EXPECT_NEAR(inputs->move.x, 1.0f, 1e-5f);
+    panel->SetActive(false);
+    Frame();
+    EXPECT_EQ(inputs->move, glm::vec2(0.0f));
+}
+
+TEST(MobileControlsWithoutInputTest, ReportsTheMissingPiecesAndDoesNotCrash) {
+    engine::Engine eng;
+    engine::Debug::SetEcho(false);
+    engine::UISystem::Init();
+    EXPECT_EQ(MobileControls::Create(nullptr, nullptr), nullptr);
+    EXPECT_NE(MobileControls::Create(engine::UIFactory::Canvas("Canvas"), nullptr), nullptr);
+    EXPECT_EQ(engine::Debug::Count(engine::LogLevel::Error), 2);
+    engine::EventSystem::SimulatePointerDown(0, {240.0f, 840.0f});
+    engine::Debug::Clear();
+}
+
+}  // namespace
+}  // namespace player_test
