@@ -60,8 +60,9 @@ void SceneRuntime::AdvanceAsync() {
         const SceneDefinition* def = SceneManager::Definition(it->name);
         const size_t total = def->preload.size();
         if (it->preloadDone < total) def->preload[it->preloadDone++]();
-        it->operation->progress_ = total == 0 ? 0.9f : 0.9f * static_cast<float>(it->preloadDone) / static_cast<float>(total);
         const bool loaded = it->preloadDone >= total;
+        // Exactly 0.9 once loaded: callers wait for progress to reach it.
+        it->operation->progress_ = loaded ? 0.9f : 0.9f * static_cast<float>(it->preloadDone) / static_cast<float>(total);
         if (loaded && it->operation->allowSceneActivation && pendingSwitch_.empty()) {
             auto operation = it->operation;
             const std::string name = it->name;

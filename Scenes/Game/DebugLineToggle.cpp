@@ -1,0 +1,37 @@
+#include "Scenes/Game/DebugLineToggle.h"
+
+#include "Scripts/Building/PoolMapBuilder.h"
+#include "Scripts/Diagnostics/PlayerDebugDisplay.h"
+#include "engine/core/Lifecycle.h"
+#include "engine/input/Input.h"
+
+DebugLineToggle* DebugLineToggle::Place(engine::GameObject* player) {
+    auto* toggle = engine::GameObject::Create("PlayerDebugDisplay")->AddComponent<DebugLineToggle>();
+    toggle->player = player;
+    return toggle;
+}
+
+void DebugLineToggle::Start() { builder = engine::FindObjectOfType<PoolMapBuilder>(); }
+
+void DebugLineToggle::Update() {
+    if (engine::Input::GetKeyDown(engine::KeyCode::F3)) {
+        if (display) {
+            Hide();
+        } else {
+            Show();
+        }
+    }
+    if (display && builder && builder->mapData && builder->mapData != shownMap) Show();
+}
+
+void DebugLineToggle::Show() {
+    Hide();
+    display = gameObject()->AddComponent<PlayerDebugDisplay>();
+    display->player = player;
+    shownMap = builder ? builder->mapData : nullptr;
+}
+
+void DebugLineToggle::Hide() {
+    if (display) engine::DestroyImmediate(display.get());
+    display = nullptr;
+}

@@ -1,0 +1,54 @@
+#include "Scenes/Game/GameScene.h"
+
+#include "Scenes/Game/DebugLineToggle.h"
+#include "Scenes/Game/GamePanels.h"
+#include "Scenes/Game/SceneEssentials.h"
+#include "Scenes/Player/MobileControls.h"
+#include "Scenes/Player/PlayerTemplate.h"
+#include "Scripts/Game/GameManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Lifecycle.h"
+#include "engine/input/PlayerInput.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UIFactory.h"
+
+namespace {
+
+// Stage n plays music clip stageBgm[n - 1]: the three stage tunes in turn.
+// Below the stage title and the panels.
+constexpr int kMobileOrder = 5;
+
+const std::vector<int> kStageBgm = {1, 2, 3, 1, 2, 3, 1, 2, 3, 1};
+
+void WirePlayer(GameManager* game, PoolMapGenerator* generator) {
+    engine::GameObject* player = engine::Instantiate(PlayerTemplate::Create());
+    player->SetName("Player");
+    generator->builder->playerObject = player;
+    game->playerInput = player->GetComponent<engine::PlayerInput>();
+    game->thirdPersonController = player->GetComponent<ThirdPersonController>();
+    game->characterController = player->GetComponent<engine::CharacterController>();
+}
+
+}  // namespace
+
+void GameScene::Build(bool developer) {
+    SceneEssentials::PlaceSingletons();
+    SceneEssentials::MainCamera();
+    SceneEssentials::Lighting();
+
+    auto* game = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
+    game->generator = SceneEssentials::Generator(kCellSize);
+    game->stageBgmIndexes = kStageBgm;
+    WirePlayer(game, game->generator.get());
+
+    game->stageTitleUI = GamePanels::StageTitle();
+    game->canvasUI_Mobile = MobileControls::Create(engine::UIFactory::Canvas("Canvas Mobile", kMobileOrder), game->playerInput.get());
+    game->canvasMenu = GamePanels::Menu(game);
+    game->canvasGameClear = GamePanels::Clear(game);
+    game->canvasBlack = GamePanels::Black();
+    const std::vector<engine::Button*> clearButtons = game->canvasGameClear->GetComponentsInChildren<engine::Button>(true);
+    game->buttonNextStage = clearButtons.front();
+    game->buttonGoTitle = clearButtons.back();
+    if (developer) game->playerDebugDisplay = DebugLineToggle::Place(game->generator->builder->playerObject.get());
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+// The game scene: the game manager, the generator with its builder and
+// build root, the player and its camera, the stage title and the black,
+// touch-control, menu and clear panels, run by GameManager.
+class GameScene {
+public:
+    static constexpr const char* kName = "GameScene";
+    static constexpr int kCellSize = 4;  // the shipped stages' cell size
+
+    // developer adds the debug line (F3).
+    static void Build(bool developer);
+};

@@ -1,0 +1,29 @@
+#include "Scenes/Game/GameScenes.h"
+
+#include "Scenes/Game/GameScene.h"
+#include "Scenes/Game/MapSelectScene.h"
+#include "Scenes/Title/TitleScene.h"
+#include "Scripts/Game/GameStageContext.h"
+#include "Scripts/MapModel/PoolMapStageLoader.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
+#include "engine/ui/Font.h"
+
+namespace {
+
+// What the title's background load of the game scene does first, one item
+// a frame: the type and the chosen stage's document.
+std::vector<std::function<void()>> GamePreload() {
+    return {[] { engine::Font::Default(); }, [] { engine::Font::DefaultBold(); },
+            [] { PoolMapStageLoader::Exists(GameStageContext::selectedStageIndex); }};
+}
+
+}  // namespace
+
+void GameScenes::RegisterAll(bool developer) {
+    engine::SceneManager::Register(kTitleScene, {[developer] { TitleScene::Build(developer); }, {}});
+    engine::SceneManager::Register(kGameScene, {[developer] { GameScene::Build(developer); }, GamePreload()});
+    engine::SceneManager::Register(kMapSelectScene, {[] { MapSelectScene::Build(); }, {}});
+}
+
+void GameScenes::StartIn(const char* sceneName) { engine::Engine::Current().scenes().LoadNow(sceneName); }
