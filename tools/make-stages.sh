@@ -3,8 +3,9 @@
 # (Assets/Resources/Stages/stage_NN.json) and the sample map documents of the
 # map picker (Assets/Resources/Maps/*.json). Every line names all its settings,
 # so each document can be made again alone. The seeds were chosen with
-# tools/search-stage-seeds.sh for a start and goal far apart; stages 2, 4 and
-# 5 always get a large pool, 1 and 3 never; 6, 8 and 10 were picked with one.
+# tools/search-stage-seeds.sh for a start and goal far apart on a path that
+# keeps out of the sunken pools; stages 2, 4 and
+# 5 always get a large pool, 1 and 3 never; 6, 7, 8 and 10 were picked with one.
 # The shared seed fixes the engine's shared generator (vertical partition
 # cuts, slide names), so the same line always gives the same document.
 #
@@ -27,9 +28,9 @@ main_map=(--command "Generate Main Map (Clear + Build)")
 "${poolgen[@]}" "${main_map[@]}" --stageNo 4  --width 26 --height 26 --cellSize 4 --seed 378 --shared-seed 378 --save-stage 4
 "${poolgen[@]}" "${main_map[@]}" --stageNo 5  --width 28 --height 28 --cellSize 4 --seed 218 --shared-seed 218 --save-stage 5
 "${poolgen[@]}" "${main_map[@]}" --stageNo 6  --width 30 --height 30 --cellSize 4 --seed 297 --shared-seed 297 --save-stage 6
-"${poolgen[@]}" "${main_map[@]}" --stageNo 7  --width 32 --height 32 --cellSize 4 --seed 179 --shared-seed 179 --save-stage 7
+"${poolgen[@]}" "${main_map[@]}" --stageNo 7  --width 32 --height 32 --cellSize 4 --seed 221 --shared-seed 221 --save-stage 7
 "${poolgen[@]}" "${main_map[@]}" --stageNo 8  --width 35 --height 35 --cellSize 4 --seed 221 --shared-seed 221 --save-stage 8
-"${poolgen[@]}" "${main_map[@]}" --stageNo 9  --width 38 --height 38 --cellSize 4 --seed 220 --shared-seed 220 --save-stage 9
+"${poolgen[@]}" "${main_map[@]}" --stageNo 9  --width 38 --height 38 --cellSize 4 --seed 225 --shared-seed 225 --save-stage 9
 "${poolgen[@]}" "${main_map[@]}" --stageNo 10 --width 40 --height 40 --cellSize 4 --seed 355 --shared-seed 355 --save-stage 10
 
 # Maps for the map picker: the five test recipes and three main maps.

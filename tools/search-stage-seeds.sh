@@ -2,7 +2,8 @@
 # Searches seeds for one stage's main map and prints the best few: the start
 # and goal as far apart as possible (grid distance, then the length of the
 # recorded search path), and, with WANT_LARGE_POOL=1, at least one large pool
-# with its slides. The shared seed is taken equal to the seed. The chosen
+# with its slides. Seeds whose recorded path runs through a pool are left
+# out: a pool is sunk below its room, so the way may not lead back up. The shared seed is taken equal to the seed. The chosen
 # seeds go into tools/make-stages.sh by hand. POOLGEN_BUILD_DIR names the
 # build folder (default build).
 #
@@ -29,6 +30,7 @@ done | awk -v want="${WANT_LARGE_POOL:-0}" '
   {
     for (i = 2; i <= NF; i++) { split($i, kv, "="); v[kv[1]] = kv[2] }
     if (want == 1 && (v["largePools"] < 1 || v["slides"] < 1)) next
+    if (v["pathInWater"] > 0) next
     printf "%d %d seed=%s distance=%s path=%s largePools=%s slides=%s\n",
       v["distance"], v["path"], v["seed"], v["distance"], v["path"], v["largePools"], v["slides"]
   }' | sort -k1,1nr -k2,2nr | head -5 | cut -d' ' -f3-

@@ -63,13 +63,27 @@ int CountLargePools(const PoolMapData& map) {
     return count;
 }
 
+// Path cells inside a pool: a pool is sunk below its room's floor, so a path
+// through one may have no way back up.
+int CountPathCellsInWater(const PoolMapData& map) {
+    int count = 0;
+    for (const glm::ivec2 cell : map.debugPathCells)
+        for (const WaterAreaData& area : map.waterAreas)
+            if (cell.x >= area.minCell.x && cell.x <= area.maxCell.x && cell.y >= area.minCell.y &&
+                cell.y <= area.maxCell.y) {
+                ++count;
+                break;
+            }
+    return count;
+}
+
 void PrintSummary(const PoolMapData& map) {
     const glm::ivec2 s = map.startCell, g = map.goalCell;
     std::cout << fmt::format(
         "summary: map={} stage={} size={}x{} cellSize={} seed={} start=({}, {}) goal=({}, {}) distance={} "
-        "path={} reachable={} largePools={} slides={} islands={}\n",
+        "path={} pathInWater={} reachable={} largePools={} slides={} islands={}\n",
         map.mapName, map.stageNo, map.width, map.height, map.cellSize, map.seed, s.x, s.y, g.x, g.y,
-        std::abs(s.x - g.x) + std::abs(s.y - g.y), map.debugPathCells.size(), map.debugReachableCells.size(),
+        std::abs(s.x - g.x) + std::abs(s.y - g.y), map.debugPathCells.size(), CountPathCellsInWater(map), map.debugReachableCells.size(),
         CountLargePools(map), map.slides.size(), map.islands.size());
 }
 

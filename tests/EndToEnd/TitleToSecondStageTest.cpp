@@ -8,6 +8,7 @@
 #include "Scripts/Game/GameStageContext.h"
 #include "Scripts/Game/TitleManager.h"
 #include "Scripts/MapModel/MapUtil.h"
+#include "Support/PathWalker.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifecycle.h"
@@ -81,16 +82,11 @@ TEST_F(TitleToSecondStageTest, ChooseStageOneWalkToTheGoalAndGoOnToStageTwo) {
     EXPECT_EQ(MapUtil::WorldToCell(player->transform()->position(), map.cellSize),
               MapUtil::WorldToCell(builder->GetStartWorldPosition(), map.cellSize));
 
-    // Along the stored path, one cell every few frames, standing in each cell's middle.
-    const float half = map.cellSize * 0.5f;
-    for (const glm::ivec2& cell : map.debugPathCells) {
-        const int level = map.levelMap[cell.x + cell.y * map.width];
-        player->transform()->SetPosition(
-            {cell.x * map.cellSize + half, level * map.cellSize + 0.2f, cell.y * map.cellSize + half});
-        eng.RunFrames(3, kFrame);
-        if (gm->isCleared()) break;
-    }
-    ASSERT_TRUE(gm->isCleared()) << "the walk reached the goal";
+    // Walked, not sprinted, along the stored path by stick input on the real physics.
+    PathWalker walker(eng, *player, map, {.frameDelta = kFrame, .sprint = false});
+    const WalkReport walk = walker.Walk([gm] { return gm->isCleared(); });
+    ASSERT_TRUE(walk.reached) << walk.Describe();
+    EXPECT_EQ(walk.standing, map.goalCell);
     EXPECT_TRUE(gm->canvasGameClear->activeInHierarchy());
     EXPECT_TRUE(engine::Debug::Contains("Game Clear!", engine::LogLevel::Info));
 
