@@ -24,9 +24,10 @@ constexpr float kEntryLift = 1.0f;
 const glm::vec3 kTriggerCentre(0.0f, -1.0f, 0.0f);  // back down on the first point
 const glm::vec3 kTriggerSize(3.0f, 3.0f, 3.0f);
 // Slide points lie about a unit apart and the spans between them are
-// straight, so two rings per unit keep the bends within a few centimetres
-// while halving the triangles the collider's shape is built from.
-constexpr float kTubeRingsPerUnit = 2.0f;
+// straight, so a ring per unit keeps the bends within a couple of
+// centimetres; every ring more is triangles the collider's shape is built
+// from, which is most of a stage load's work.
+constexpr float kTubeRingsPerUnit = 1.0f;
 
 }  // namespace
 
