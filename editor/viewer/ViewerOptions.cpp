@@ -21,7 +21,7 @@ bool ToPoint(const char* text, float (&out)[3]) {
 
 const char* ViewerOptions::Usage() {
     return "usage: viewer --stage N | --map NAME | --file PATH [--screenshot PATH] [--frames N] [--width W] "
-           "[--height H] [--eye X,Y,Z --look X,Y,Z]\n";
+           "[--height H] [--eye X,Y,Z --look X,Y,Z] [--walk]\n";
 }
 
 ViewerOptions ViewerOptions::Parse(int argc, char** argv, bool& ok) {
@@ -29,6 +29,10 @@ ViewerOptions ViewerOptions::Parse(int argc, char** argv, bool& ok) {
     ok = true;
     for (int i = 1; i < argc && ok; ++i) {
         const std::string flag = argv[i];
+        if (flag == "--walk") {
+            o.walk = true;
+            continue;
+        }
         if (i + 1 >= argc) {
             ok = false;
             break;

@@ -5,7 +5,7 @@
 // The viewer's command line: which map to show and how.
 //   viewer --stage N | --map NAME | --file PATH
 //          [--screenshot PATH] [--frames N] [--width W] [--height H]
-//          [--eye X,Y,Z --look X,Y,Z]
+//          [--eye X,Y,Z --look X,Y,Z] [--walk]
 struct ViewerOptions {
     int stage = 0;
     std::string map;
@@ -15,6 +15,7 @@ struct ViewerOptions {
     bool hasEye = false;  // --eye X,Y,Z --look X,Y,Z: a camera of one's own
     float eye[3] = {0, 0, 0};
     float look[3] = {0, 0, 0};
+    bool walk = false;    // the player walks the map instead of the free-fly camera
     int width = 1280;
     int height = 720;
 

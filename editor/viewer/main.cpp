@@ -1,20 +1,28 @@
 // viewer: builds a stage or map with the pool hall templates and flies a
-// camera through it; with --screenshot it renders a few frames offscreen,
-// saves the picture and exits.
+// camera through it, or with --walk lets the player walk it from the start;
+// with --screenshot it renders a few frames offscreen, saves the picture
+// and exits.
 
 #include <chrono>
 #include <cstdio>
 #include <memory>
 
+#include "Scenes/Player/PlayerTemplate.h"
+#include "Scenes/Player/SoundManagerTemplate.h"
 #include "Scenes/World/PoolHallStage.h"
 #include "Scripts/Diagnostics/Fly.h"
 #include "Scripts/Diagnostics/ScreenshotCapture.h"
 #include "Scripts/MapModel/PoolMapDocument.h"
 #include "Scripts/MapModel/PoolMapStageLoader.h"
 #include "editor/viewer/ViewerOptions.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/camera/CameraBrain.h"
+#include "engine/camera/VirtualCameraSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/input/Cursor.h"
 #include "engine/input/InputSystem.h"
 #include "engine/io/FileSystem.h"
 #include "engine/io/Resources.h"
@@ -27,6 +35,8 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kScreenshotFrames = 3;
+// Long enough for the player to land at the start and the camera to settle.
+constexpr int kWalkScreenshotFrames = 90;
 
 std::shared_ptr<PoolMapData> LoadMap(const ViewerOptions& o) {
     if (o.stage > 0) return PoolMapStageLoader::Load(o.stage);
@@ -40,20 +50,54 @@ std::shared_ptr<PoolMapData> LoadMap(const ViewerOptions& o) {
     return text ? PoolMapDocument::FromJson(*text, o.file) : nullptr;
 }
 
-void MakeCamera(const PoolMapData& map, const ViewerOptions& o) {
-    engine::GameObject* eye = engine::GameObject::Create("ViewerCamera");
+engine::GameObject* MainCamera(const char* name) {
+    engine::GameObject* eye = engine::GameObject::Create(name);
     eye->SetTag("MainCamera");
+    auto* camera = eye->AddComponent<engine::Camera>();
+    camera->SetClipPlanes(0.1f, 600.0f);
+    camera->SetBackgroundColor({0.8f, 0.86f, 0.9f, 1.0f});
+    eye->AddComponent<ScreenshotCapture>();
+    return eye;
+}
+
+void MakeFlyCamera(const PoolMapData& map, const ViewerOptions& o) {
+    engine::GameObject* eye = MainCamera("ViewerCamera");
     const PoolHallStage::View view = PoolHallStage::StartView(map);
     eye->transform()->SetPositionAndRotation(view.position, view.rotation);
     if (o.hasEye) {
         eye->transform()->SetPosition({o.eye[0], o.eye[1], o.eye[2]});
         eye->transform()->LookAt({o.look[0], o.look[1], o.look[2]});
     }
-    auto* camera = eye->AddComponent<engine::Camera>();
-    camera->SetClipPlanes(0.1f, 600.0f);
-    camera->SetBackgroundColor({0.8f, 0.86f, 0.9f, 1.0f});
     eye->AddComponent<Fly>();
-    eye->AddComponent<ScreenshotCapture>();
+}
+
+// The game's own view: the player's follow camera shown through the brain;
+// the player is placed at the start as the stage load does. The sound
+// manager gives the water its splashes.
+void SpawnWalker(PoolHallStage& stage) {
+    engine::GameObject* eye = MainCamera("Main Camera");
+    eye->AddComponent<engine::CameraBrain>();
+    if (engine::AudioSystem::Current()) {
+        eye->AddComponent<engine::AudioListener>();
+        SoundManagerTemplate::Place();
+    }
+    PlayerTemplate::SpawnAtStart(stage.builder());
+    engine::Cursor::SetLockState(engine::CursorLockMode::Locked);
+}
+
+void StartFacilities(engine::Engine& engine, const ViewerOptions& o) {
+    engine::InputSystem::Init();
+    engine.AddModule(std::make_shared<engine::PhysicsModule>());
+    if (o.walk) {
+        engine::VirtualCameraSystem::Init();
+        // After the cameras, so that the ears follow this frame's view.
+        engine.AddModule(engine::AudioSystem::Create());
+    }
+    engine::WindowSettings window;
+    window.title = "Pool Hall Viewer";
+    window.width = o.width;
+    window.height = o.height;
+    engine::RenderSystem::Init(window);
 }
 
 bool ShouldStop(engine::Engine& engine) {
@@ -63,7 +107,8 @@ bool ShouldStop(engine::Engine& engine) {
 
 void Run(engine::Engine& engine, const ViewerOptions& o) {
     if (!o.screenshot.empty()) {
-        engine.RunFrames(o.frames > 0 ? o.frames : kScreenshotFrames, kFrame);
+        const int frames = o.frames > 0 ? o.frames : o.walk ? kWalkScreenshotFrames : kScreenshotFrames;
+        engine.RunFrames(frames, kFrame);
         engine::ScreenCapture::CaptureScreenshot(o.screenshot);
         engine.Step(kFrame);
         return;
@@ -83,19 +128,16 @@ int main(int argc, char** argv) {
     const ViewerOptions options = ViewerOptions::Parse(argc, argv, ok);
     if (!ok) return 2;
     engine::Engine engine;
-    engine::InputSystem::Init();
-    engine.AddModule(std::make_shared<engine::PhysicsModule>());
-    engine::WindowSettings window;
-    window.title = "Pool Hall Viewer";
-    window.width = options.width;
-    window.height = options.height;
-    engine::RenderSystem::Init(window);
+    StartFacilities(engine, options);
 
     std::shared_ptr<PoolMapData> map = LoadMap(options);
     if (!map) return 1;
     PoolHallStage stage(static_cast<float>(map->cellSize));
     stage.Build(map);
-    MakeCamera(*map, options);
+    if (options.walk)
+        SpawnWalker(stage);
+    else
+        MakeFlyCamera(*map, options);
     Run(engine, options);
     const engine::RenderStats& stats = engine::RenderSystem::Current()->Stats();
     std::printf("draw calls %d, instances %d, triangles %lld\n", stats.drawCalls, stats.instances, stats.triangles);

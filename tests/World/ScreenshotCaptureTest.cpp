@@ -1,0 +1,117 @@
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "Scripts/Diagnostics/ScreenshotCapture.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/input/InputSystem.h"
+#include "engine/io/DateTime.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::KeyCode;
+
+constexpr float kFrame = 1.0f / 60.0f;
+const engine::DateTime kClock{2025, 1, 2, 3, 4, 5};
+const std::string kFirst = "./Assets/Screenshots/Screenshot_20250102_030405.png";
+const std::string kSaved = "スクリーンショットを保存しました: ";
+
+// Runs in a fresh temporary working directory, so the relative screenshot
+// folder never lands in the repository, with the clock fixed.
+class ScreenshotCaptureTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Debug::SetEcho(false);
+        engine::Debug::Clear();
+        home = fs::current_path();
+        std::string pattern = (fs::temp_directory_path() / "screenshot_test_XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir = pattern;
+        fs::current_path(dir);
+        engine::DateTime::SetNowOverride(kClock);
+        engine::InputSystem::Init();
+    }
+    void TearDown() override {
+        engine::DateTime::SetNowOverride(std::nullopt);
+        fs::current_path(home);
+        fs::remove_all(dir);
+        engine::Debug::Clear();
+    }
+
+    void Place() {
+        engine::GameObject* eye = engine::GameObject::Create("Eye");
+        eye->AddComponent<engine::Camera>();
+        eye->AddComponent<ScreenshotCapture>();
+        eng.Step(kFrame);
+    }
+    void PressP(int heldFrames = 1) {
+        engine::InputSystem::SimulateKey(KeyCode::P, true);
+        eng.RunFrames(heldFrames, kFrame);
+        engine::InputSystem::SimulateKey(KeyCode::P, false);
+        eng.RunFrames(2, kFrame);  // the capture is written at the end of the frame
+    }
+    static int SavedCount() {
+        int n = 0;
+        for (const engine::LogEntry& entry : engine::Debug::Entries())
+            if (entry.level == engine::LogLevel::Info && entry.message.starts_with(kSaved)) ++n;
+        return n;
+    }
+    static bool IsPng(const fs::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        const std::string head(std::istreambuf_iterator<char>(in), {});
+        return head.starts_with("\x89PNG");
+    }
+
+    engine::Engine eng;
+    fs::path home;
+    fs::path dir;
+};
+
+// Headless nothing can be read back, but the folder, the name and the log
+// line are the component's own.
+TEST_F(ScreenshotCaptureTest, HeadlessKeyPressLogsTheTimeStampedPath) {
+    engine::WindowSettings settings;
+    settings.headless = true;
+    engine::RenderSystem::Init(settings);
+    Place();
+    EXPECT_TRUE(fs::is_directory(dir / "Assets" / "Screenshots"));
+    PressP(5);
+    EXPECT_EQ(SavedCount(), 1);  // held for several frames, still one shot
+    EXPECT_TRUE(engine::Debug::Contains(kSaved + kFirst, engine::LogLevel::Info));
+}
+
+TEST_F(ScreenshotCaptureTest, OffscreenShotsWriteOnePngPerSecond) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    engine::WindowSettings settings;
+    settings.width = 64;
+    settings.height = 48;
+    settings.vsync = false;
+    engine::RenderSystem* render = engine::RenderSystem::Init(settings);
+    ASSERT_NE(render, nullptr);
+    if (render->isHeadless()) GTEST_SKIP() << "no GL context could be made";
+    Place();
+
+    PressP();
+    PressP();  // the same second: the same name, replaced
+    const fs::path folder = dir / "Assets" / "Screenshots";
+    EXPECT_TRUE(IsPng(folder / "Screenshot_20250102_030405.png"));
+    engine::DateTime later = kClock;
+    later.second = 6;
+    engine::DateTime::SetNowOverride(later);
+    PressP();
+    EXPECT_TRUE(IsPng(folder / "Screenshot_20250102_030406.png"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 2);
+    EXPECT_EQ(SavedCount(), 3);
+    EXPECT_EQ(engine::Debug::Count(engine::LogLevel::Error), 0);
+}
+
+}  // namespace
