@@ -188,6 +188,11 @@ void BM_RebuildSlideTubeCollider(benchmark::State& state) {
     auto mesh = TubeMesh();
     auto* collider = engine::GameObject::Create("WaterSlider")->AddComponent<engine::MeshCollider>();
     for (auto _ : state) {
+        // A changed mesh, as a slide fix makes it: an unchanged one would
+        // get the triangle tree already built for it.
+        state.PauseTiming();
+        mesh->SetTriangles(std::vector<int>(mesh->triangles()));
+        state.ResumeTiming();
         collider->SetSharedMesh(nullptr);
         collider->SetSharedMesh(mesh);
         engine::Physics::SyncTransforms();

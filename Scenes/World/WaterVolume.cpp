@@ -1,9 +1,21 @@
 #include "Scenes/World/WaterVolume.h"
 
+#include <algorithm>
 #include <cmath>
 
-#include "engine/core/Lifecycle.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+
+WaterVolume::WaterVolume() { All().push_back(this); }
+
+WaterVolume::WaterVolume(const WaterVolume& other) : Behaviour<WaterVolume>(other) { All().push_back(this); }
+
+WaterVolume::~WaterVolume() { std::erase(All(), this); }
+
+std::vector<WaterVolume*>& WaterVolume::All() {
+    static std::vector<WaterVolume*> all;
+    return all;
+}
 
 float WaterVolume::SurfaceHeight() const {
     return transform()->position().y + 0.5f * std::abs(transform()->lossyScale().y);
@@ -16,7 +28,9 @@ bool WaterVolume::Covers(const glm::vec3& point) const {
 }
 
 WaterVolume* WaterVolume::Covering(const glm::vec3& point) {
-    for (WaterVolume* water : engine::FindObjectsOfType<WaterVolume>())
-        if (water->Covers(point)) return water;
+    for (WaterVolume* water : All()) {
+        const engine::GameObject* owner = water->gameObject();
+        if (water->IsAlive() && owner && owner->activeInHierarchy() && water->Covers(point)) return water;
+    }
     return nullptr;
 }

@@ -39,11 +39,12 @@ void Component::SetEnabled(bool enabled) {
 void Component::StartCoroutine(Routine routine) {
     // Like a call on a destroyed or inactive object: the routine never runs.
     if (!IsAlive() || !gameObject_ || !gameObject_->activeInHierarchy()) return;
+    ranRoutines_ = true;
     Engine::Current().routines().Start(this, std::move(routine));
 }
 
 void Component::StopAllCoroutines() {
-    if (Engine::Exists()) Engine::Current().routines().StopAll(this);
+    if (ranRoutines_ && Engine::Exists()) Engine::Current().routines().StopAll(this);
 }
 
 int Component::RunningCoroutineCount() const {

@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <memory>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -14,7 +16,6 @@ class Transform;
 class Collider;
 class CloneMap;
 class Routine;
-struct RoutineState;
 
 // Something that lives on a scene object: settings plus the callbacks the
 // frame loop makes. Components are copied with their settings when a
@@ -69,22 +70,27 @@ public:
     bool awoken() const { return awoken_; }
     bool started() const { return started_; }
 
+protected:
+    static constexpr unsigned kLacksUpdate = 1, kLacksLateUpdate = 2, kLacksFixedUpdate = 4;
+
 private:
     friend class GameObject;
     friend class Engine;
     friend class RoutineScheduler;
 
     virtual std::unique_ptr<Component> CloneComponent() const = 0;
+    // The frame callbacks (kLacks... bits) known, from the class alone, to
+    // be the base's; the frame loop never lists the component for them.
+    virtual unsigned MissingCallbacks() const { return 0; }
 
     GameObject* gameObject_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;
-    static constexpr unsigned kLacksUpdate = 1, kLacksLateUpdate = 2, kLacksFixedUpdate = 4;
-
     bool started_ = false;
     bool enabledCalled_ = false;  // OnEnable was the last of OnEnable/OnDisable
     unsigned lacks_ = 0;           // frame callbacks found to be the base's
-    std::vector<std::shared_ptr<RoutineState>> routines_;
+    // Routines were started for it: only then has stopping them anything to find.
+    bool ranRoutines_ = false;
 };
 
 // Base for concrete components: supplies the copy used by instantiation.
@@ -95,8 +101,29 @@ public:
     using Base::Base;
 
 private:
+    using Callback = void (Component::*)();
+
     std::unique_ptr<Component> CloneComponent() const override {
         return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+    }
+    unsigned MissingCallbacks() const override {
+        // Known for the exact class only: a subclass may add its own.
+        if (typeid(*this) != typeid(Derived)) return 0;
+        unsigned missing = 0;
+        if constexpr (requires { &Derived::Update; })
+            if (Inherited(&Derived::Update)) missing |= Component::kLacksUpdate;
+        if constexpr (requires { &Derived::LateUpdate; })
+            if (Inherited(&Derived::LateUpdate)) missing |= Component::kLacksLateUpdate;
+        if constexpr (requires { &Derived::FixedUpdate; })
+            if (Inherited(&Derived::FixedUpdate)) missing |= Component::kLacksFixedUpdate;
+        return missing;
+    }
+    // An override anywhere below Component names the callback as a member
+    // of the overriding class, so its type is no longer Component's. A
+    // callback out of reach here (a hidden override) counts as present.
+    template <class Member>
+    static constexpr bool Inherited(Member) {
+        return std::is_same_v<Member, Callback>;
     }
 };
 

@@ -47,11 +47,15 @@ bool Engine::Exists() { return current != nullptr; }
 void Engine::AddModule(std::shared_ptr<EngineModule> module) { modules_.push_back(std::move(module)); }
 
 void Engine::Register(Component* component) {
+    // Most components (transforms, tiles' renderers and colliders) have no
+    // per-step callbacks at all; they never join those lists.
+    component->lacks_ |= component->MissingCallbacks();
+    const unsigned lacks = component->lacks_;
     components_.push_back(component);
     unstarted_.push_back(component);
-    fixedUpdaters_.push_back(component);
-    updaters_.push_back(component);
-    lateUpdaters_.push_back(component);
+    if (!(lacks & Component::kLacksFixedUpdate)) fixedUpdaters_.push_back(component);
+    if (!(lacks & Component::kLacksUpdate)) updaters_.push_back(component);
+    if (!(lacks & Component::kLacksLateUpdate)) lateUpdaters_.push_back(component);
 }
 
 template <class Call>

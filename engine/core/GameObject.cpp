@@ -197,6 +197,7 @@ void GameObject::RemoveComponent(Component* component) {
 
 std::unique_ptr<GameObject> GameObject::CloneHierarchy(CloneMap& map) const {
     auto copy = Make(name(), false);
+    copy->components_.reserve(components_.size());
     copy->tag_ = tag_;
     copy->layer_ = layer_;
     copy->activeSelf_ = activeSelf_;

@@ -1,5 +1,7 @@
 #include "engine/core/Lifecycle.h"
 
+#include <typeinfo>
+
 #include "engine/core/CloneMap.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -13,7 +15,10 @@ void Destroy(Object* target) {
 
 void DestroyImmediate(Object* target) {
     if (!target || !target->IsAlive()) return;
-    if (auto* component = dynamic_cast<Component*>(target)) {
+    // An object is a scene object (a final class) or a component; comparing
+    // the type is cheaper than a cast, and a clear destroys thousands.
+    if (typeid(*target) != typeid(GameObject)) {
+        auto* component = static_cast<Component*>(target);
         if (GameObject* owner = component->gameObject()) {
             if (component == owner->transform()) {
                 DestroyImmediate(owner);
@@ -23,8 +28,7 @@ void DestroyImmediate(Object* target) {
         }
         return;
     }
-    auto* object = dynamic_cast<GameObject*>(target);
-    if (!object) return;
+    auto* object = static_cast<GameObject*>(target);
     object->MarkDestroyed();
     std::unique_ptr<GameObject> owned;
     if (Transform* parent = object->transform()->parent()) {
@@ -39,6 +43,17 @@ void DestroyImmediate(Object* target) {
 
 namespace {
 
+// Index loops: a remap may, in principle, add components or children.
+void RemapTree(GameObject& object, const CloneMap& map) {
+    if (!object.IsAlive()) return;
+    for (size_t i = 0; i < object.components().size(); ++i) {
+        Component* c = object.components()[i].get();
+        if (c->IsAlive()) c->RemapReferences(map);
+    }
+    Transform* t = object.transform();
+    for (int i = 0; i < t->childCount(); ++i) RemapTree(*t->GetChild(i)->gameObject(), map);
+}
+
 // Copies the hierarchy into the running scene under parent with its local
 // placement; Awake waits until the caller has placed it.
 GameObject* CopyIntoScene(const GameObject* original, Transform* parent, CloneMap& map) {
@@ -47,7 +62,7 @@ GameObject* CopyIntoScene(const GameObject* original, Transform* parent, CloneMa
     raw->SetName(original->name() + "(Clone)");
     Engine::Current().scenes().target().AddRoot(std::move(copy));
     raw->RegisterTree();
-    for (Component* c : raw->GetComponentsInChildren<Component>(true)) c->RemapReferences(map);
+    RemapTree(*raw, map);
     if (parent) raw->transform()->SetParent(parent, false);
     return raw;
 }

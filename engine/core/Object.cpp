@@ -8,10 +8,20 @@ std::uint64_t NextId() {
 }
 }  // namespace
 
-Object::Object() : id_(NextId()), life_(std::make_shared<LifeFlag>()) {}
+Object::Object() : id_(NextId()) {}
 
-Object::Object(const Object& other) : name_(other.name_), id_(NextId()), life_(std::make_shared<LifeFlag>()) {}
+Object::Object(const Object& other) : name_(other.name_), id_(NextId()) {}
 
-Object::~Object() { life_->alive = false; }
+Object::~Object() { MarkDead(); }
+
+const std::shared_ptr<LifeFlag>& Object::Life() const {
+    if (!life_) life_ = std::make_shared<LifeFlag>(LifeFlag{alive_});
+    return life_;
+}
+
+void Object::MarkDead() {
+    alive_ = false;
+    if (life_) life_->alive = false;
+}
 
 }  // namespace engine

@@ -24,16 +24,18 @@ public:
     const std::string& name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
     std::uint64_t InstanceId() const { return id_; }
-    bool IsAlive() const { return life_->alive; }
-    const std::shared_ptr<LifeFlag>& Life() const { return life_; }
+    bool IsAlive() const { return alive_; }
+    // Made when the first reference asks: most components are never referred to.
+    const std::shared_ptr<LifeFlag>& Life() const;
 
 protected:
-    void MarkDead() { life_->alive = false; }
+    void MarkDead();
 
 private:
     std::string name_;
     std::uint64_t id_;
-    std::shared_ptr<LifeFlag> life_;
+    bool alive_ = true;  // read on every check, so kept beside the object
+    mutable std::shared_ptr<LifeFlag> life_;
 };
 
 }  // namespace engine

@@ -9,8 +9,10 @@ namespace engine {
 namespace {
 
 std::unique_ptr<GameObject> Take(std::vector<std::unique_ptr<GameObject>>& list, GameObject* object) {
-    auto it = std::find_if(list.begin(), list.end(), [&](auto& o) { return o.get() == object; });
-    if (it == list.end()) return nullptr;
+    // From the back: a fresh copy is taken again at once to go under its parent.
+    auto rit = std::find_if(list.rbegin(), list.rend(), [&](auto& o) { return o.get() == object; });
+    if (rit == list.rend()) return nullptr;
+    auto it = std::next(rit).base();
     auto owned = std::move(*it);
     list.erase(it);
     owned->SetSceneOfRoot(nullptr);

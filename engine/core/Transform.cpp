@@ -50,8 +50,11 @@ bool Transform::IsChildOf(const Transform* other) const {
 }
 
 std::unique_ptr<GameObject> Transform::DetachChild(GameObject* child) {
-    auto it = std::find_if(children_.begin(), children_.end(), [&](auto& c) { return c.get() == child; });
-    if (it == children_.end()) return nullptr;
+    // From the back: children are mostly taken in reverse order (a clear
+    // destroys the last first), which keeps that linear in the child count.
+    auto rit = std::find_if(children_.rbegin(), children_.rend(), [&](auto& c) { return c.get() == child; });
+    if (rit == children_.rend()) return nullptr;
+    auto it = std::next(rit).base();
     auto owned = std::move(*it);
     children_.erase(it);
     owned->transform()->parent_ = nullptr;

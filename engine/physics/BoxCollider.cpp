@@ -6,6 +6,7 @@
 
 #include "engine/physics/internal/BulletMath.h"
 #include "engine/physics/internal/ColliderShape.h"
+#include "engine/physics/internal/ShapeCache.h"
 
 namespace engine {
 namespace {
@@ -31,6 +32,14 @@ std::unique_ptr<ColliderShape> BoxCollider::BuildShape(const glm::vec3& worldSca
     result->shape = std::move(box);
     result->offset = Translation(center_ * worldScale);
     return result;
+}
+
+bool BoxCollider::DescribeShape(const glm::vec3& worldScale, ShapeKey& key) const {
+    const glm::vec3 size = glm::abs(size_ * worldScale);
+    const glm::vec3 offset = center_ * worldScale;
+    key.kind = ShapeKey::Kind::Box;
+    key.values = {size.x, size.y, size.z, offset.x, offset.y, offset.z};
+    return true;
 }
 
 }  // namespace engine

@@ -13,6 +13,7 @@ public:
     void SetSize(const glm::vec3& size);
 
     std::unique_ptr<ColliderShape> BuildShape(const glm::vec3& worldScale) const override;
+    bool DescribeShape(const glm::vec3& worldScale, ShapeKey& key) const override;
 
 private:
     glm::vec3 center_{0.0f};

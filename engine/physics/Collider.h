@@ -11,6 +11,7 @@ namespace engine {
 
 struct ColliderBody;
 struct ColliderShape;
+struct ShapeKey;
 
 // Something character controllers collide with and queries find, or, as a
 // trigger, a volume that blocks nothing and reports the character
@@ -44,6 +45,9 @@ public:
     // The shape for the current settings at the given world scale; null when
     // there is nothing to collide with.
     virtual std::unique_ptr<ColliderShape> BuildShape(const glm::vec3& worldScale) const = 0;
+    // Fills key and returns true when the shape for these settings and scale
+    // may be shared with every collider giving an equal key.
+    virtual bool DescribeShape(const glm::vec3& worldScale, ShapeKey& key) const { return false; }
     ColliderBody* body() const { return body_; }
     void SetBody(ColliderBody* body) { body_ = body; }
 

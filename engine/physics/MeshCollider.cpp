@@ -3,6 +3,7 @@
 #include <BulletCollision/CollisionShapes/btBvhTriangleMeshShape.h>
 
 #include "engine/physics/internal/ColliderBody.h"
+#include "engine/physics/internal/ShapeCache.h"
 #include "engine/render/Mesh.h"
 
 namespace engine {
@@ -36,6 +37,15 @@ std::unique_ptr<ColliderShape> MeshCollider::BuildShape(const glm::vec3& worldSc
     result->triangles->addIndexedMesh(part, PHY_INTEGER);
     result->shape = std::make_unique<btBvhTriangleMeshShape>(result->triangles.get(), true);
     return result;
+}
+
+bool MeshCollider::DescribeShape(const glm::vec3& worldScale, ShapeKey& key) const {
+    if (!sharedMesh_) return false;
+    key.kind = ShapeKey::Kind::Mesh;
+    key.meshId = sharedMesh_->id();
+    key.meshVersion = sharedMesh_->version();
+    key.values = {worldScale.x, worldScale.y, worldScale.z, 0.0f, 0.0f, 0.0f};
+    return true;
 }
 
 }  // namespace engine

@@ -19,6 +19,7 @@ public:
     void SetSharedMesh(std::shared_ptr<Mesh> mesh);
 
     std::unique_ptr<ColliderShape> BuildShape(const glm::vec3& worldScale) const override;
+    bool DescribeShape(const glm::vec3& worldScale, ShapeKey& key) const override;
 
 private:
     std::shared_ptr<Mesh> sharedMesh_;

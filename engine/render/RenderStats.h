@@ -11,6 +11,9 @@ struct RenderStats {
     long long triangles = 0;
     int batches = 0;    // groups of renderers sharing a mesh and a material
     int cameras = 0;
+    // CPU time of building and submitting the frame (culling, batching and
+    // the GL calls), before it is shown; the GPU may still be working.
+    double submitMilliseconds = 0.0;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/render/RenderSystem.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -107,6 +108,7 @@ void RenderSystem::SampleInput() {
 }
 
 void RenderSystem::Render() {
+    const auto start = std::chrono::steady_clock::now();
     scene_->Update();
     for (std::uint64_t id : scene_->TakeReleasedBatches()) backend_->ReleaseBatch(id);
     stats_ = RenderStats{};
@@ -126,6 +128,8 @@ void RenderSystem::Render() {
     // Overlays may add or remove overlays.
     const auto overlays = overlays_;
     for (const auto& [id, draw] : overlays) draw();
+    stats_.submitMilliseconds =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     CaptureIfRequested();
     backend_->Present();
 }
@@ -174,6 +178,8 @@ void RenderSystem::CaptureIfRequested() {
             Debug::LogError("ScreenCapture: " + error);
     }
 }
+
+void RenderSystem::WaitForGpu() { backend_->WaitForGpu(); }
 
 void RenderSystem::EndFrame() { backend_->CollectUnused(); }
 

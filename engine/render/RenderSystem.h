@@ -56,6 +56,9 @@ public:
     // comparison.
     void SetInstancing(bool enabled) { instancing_ = enabled; }
     bool instancing() const { return instancing_; }
+    // Waits until the GPU has drawn everything submitted (for measuring the
+    // GPU's share of a frame apart from the CPU's).
+    void WaitForGpu();
 
     RenderSettings& settings() { return settings_; }
     const RenderSettings& settings() const { return settings_; }

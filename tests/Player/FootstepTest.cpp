@@ -50,7 +50,9 @@ TEST_P(EventWeightTest, OnlyClipsWeighingMoreThanHalfSoundAtTheCapsule) {
     const float right = ToneLevel(mix, c.hertz, 1);
     const float left = ToneLevel(mix, c.hertz, 0);
     EXPECT_EQ(right > kHeard * 0.2f, c.heard) << right;
-    if (c.heard) EXPECT_GT(right, left * 2.0f) << "played at the character, East of the listener";
+    if (c.heard) {
+        EXPECT_GT(right, left * 2.0f) << "played at the character, East of the listener";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Weights, EventWeightTest, ::testing::ValuesIn(kWeightCases));

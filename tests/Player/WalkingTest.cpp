@@ -151,7 +151,9 @@ TEST_F(PlayerTest, ReleasingTheInputEasesDownInThousandthsAndCoastsAlongTheLastH
         const float s = access->speed();
         EXPECT_LT(s, previous);
         EXPECT_NEAR(s * 1000.0f, std::round(s * 1000.0f), 1e-3f) << "rounded to thousandths";
-        if (s > 0.0f) EXPECT_GT(Position().x, x) << "still moving East while slowing";
+        if (s > 0.0f) {
+            EXPECT_GT(Position().x, x) << "still moving East while slowing";
+        }
         previous = s;
         x = Position().x;
     }

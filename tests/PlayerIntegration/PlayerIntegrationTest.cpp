@@ -216,7 +216,9 @@ TEST_F(PlayerIntegrationTest, WalkingThroughThePoolSplashesStepsAndDripsInOrder)
     for (size_t i = 1; i + 1 < onsets.size(); ++i) {
         EXPECT_EQ(onsets[i].first, 12) << "only steps between the splash and the drips";
         ++steps;
-        if (i > 1) EXPECT_NEAR(onsets[i].second - onsets[i - 1].second, 23, 1) << "one step every 0.45 s";
+        if (i > 1) {
+            EXPECT_NEAR(onsets[i].second - onsets[i - 1].second, 23, 1) << "one step every 0.45 s";
+        }
     }
     // About 9 units of water at 2 units a second.
     EXPECT_GE(steps, 7);

@@ -3,6 +3,7 @@
 #include "Scenes/World/WaterVolume.h"
 #include "Scripts/Building/FloatingObject.h"
 #include "Scripts/Generation/PropTemplateCounts.h"
+#include "engine/core/Lifecycle.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -122,6 +123,26 @@ TEST_F(WorldTest, BuiltFixtureMapHasTheExpectedObjects) {
         {"Goal", 1},
     };
     EXPECT_EQ(Counts(), expected);
+}
+
+// Floating props ask for the water under them: only live, active copies
+// answer, never the template.
+TEST_F(WorldTest, WaterCoveringAPointIsALiveActiveCopy) {
+    const glm::quat none(1.0f, 0.0f, 0.0f, 0.0f);
+    EXPECT_EQ(WaterVolume::Covering(glm::vec3(0.0f)), nullptr);
+    engine::GameObject* west = engine::Instantiate(builder->waterPrefab.get(), glm::vec3(0.0f), none);
+    engine::GameObject* east = engine::Instantiate(builder->waterPrefab.get(), glm::vec3(10.0f, 0.0f, 0.0f), none);
+    for (engine::GameObject* w : {west, east}) {
+        w->transform()->SetLocalScale({4.0f, 2.0f, 4.0f});
+        w->SetActive(true);
+    }
+    EXPECT_EQ(WaterVolume::Covering({1.0f, 5.0f, 1.0f}), west->GetComponent<WaterVolume>());
+    EXPECT_EQ(WaterVolume::Covering({11.0f, -5.0f, -1.0f}), east->GetComponent<WaterVolume>());
+    EXPECT_EQ(WaterVolume::Covering({5.0f, 0.0f, 0.0f}), nullptr);
+    east->SetActive(false);
+    EXPECT_EQ(WaterVolume::Covering({11.0f, 0.0f, 0.0f}), nullptr);
+    engine::DestroyImmediate(west);
+    EXPECT_EQ(WaterVolume::Covering({1.0f, 0.0f, 1.0f}), nullptr);
 }
 
 }  // namespace

@@ -117,3 +117,43 @@ TEST_F(CoreTest, ObjectDestroyingItselfDuringUpdateIsSafe) {
     eng.RunFrames(2, 0.01f);
     EXPECT_FALSE(ref);
 }
+
+namespace {
+
+// Overrides its callbacks out of the base's reach.
+class HiddenUpdater : public Behaviour<HiddenUpdater> {
+public:
+    int updates = 0, lateUpdates = 0, fixedUpdates = 0;
+
+private:
+    void Update() override { ++updates; }
+    void LateUpdate() override { ++lateUpdates; }
+    void FixedUpdate() override { ++fixedUpdates; }
+};
+
+// Has no frame callbacks of its own...
+class QuietBase : public Behaviour<QuietBase> {};
+// ...but a class below it adds one.
+class LoudChild : public QuietBase {
+public:
+    int updates = 0;
+    void Update() override { ++updates; }
+};
+
+}  // namespace
+
+TEST_F(CoreTest, FrameCallbacksRunWhereverTheyAreDeclared) {
+    auto* hidden = GameObject::Create("hidden")->AddComponent<HiddenUpdater>();
+    auto* child = GameObject::Create("child")->AddComponent<LoudChild>();
+    GameObject::Create("quiet")->AddComponent<QuietBase>();
+    eng.RunFrames(3, Time::kFixedStep);
+    EXPECT_EQ(hidden->updates, 3);
+    EXPECT_EQ(hidden->lateUpdates, 3);
+    EXPECT_EQ(hidden->fixedUpdates, 3);
+    EXPECT_EQ(child->updates, 3);
+    // Copies take part the same way (their counts start from the original's).
+    auto* copy = Instantiate(hidden->gameObject())->GetComponent<HiddenUpdater>();
+    eng.RunFrames(2, Time::kFixedStep);
+    EXPECT_EQ(copy->updates, 3 + 2);
+    EXPECT_EQ(copy->fixedUpdates, 3 + 2);
+}

@@ -18,7 +18,8 @@ struct ColliderBody {
     Collider* collider = nullptr;
     CharacterController* controller = nullptr;  // set when the collider is one
     PhysicsWorld* world = nullptr;
-    std::unique_ptr<ColliderShape> shape;  // null: nothing to collide with
+    // Null: nothing to collide with. Shared with colliders of equal shape.
+    std::shared_ptr<const ColliderShape> shape;
     btCollisionObject object;
     glm::vec3 builtScale{0.0f};
     bool inBulletWorld = false;

@@ -1,6 +1,7 @@
 #include "engine/physics/internal/PhysicsWorld.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/CharacterController.h"
@@ -80,6 +81,9 @@ struct TriggersInBox : btBroadphaseAabbCallback {
 PhysicsWorld::PhysicsWorld()
     : dispatcher_(&configuration_), world_(&dispatcher_, &broadphase_, &configuration_) {
     world_.setForceUpdateAllAabbs(false);
+    // Nothing reads the pair cache, so inserting or moving a collider need
+    // not look for the boxes it overlaps.
+    broadphase_.m_deferedcollide = true;
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -94,7 +98,9 @@ void PhysicsWorld::Add(Collider* collider) {
     if (collider->body()) return;
     auto body = std::make_unique<ColliderBody>();
     body->collider = collider;
-    body->controller = dynamic_cast<CharacterController*>(collider);
+    // The class is final: comparing the type is enough, and cheaper than a cast.
+    if (typeid(*collider) == typeid(CharacterController))
+        body->controller = static_cast<CharacterController*>(collider);
     body->world = this;
     body->index = bodies_.size();
     body->object.setUserPointer(body.get());
@@ -134,12 +140,21 @@ btTransform PhysicsWorld::PoseOf(const ColliderBody& body) const {
     return ToBullet(t->position(), t->rotation()) * body.shape->offset;
 }
 
+std::shared_ptr<const ColliderShape> PhysicsWorld::ShapeFor(const Collider& collider, const glm::vec3& scale) {
+    ShapeKey key;
+    if (!collider.DescribeShape(scale, key)) return collider.BuildShape(scale);
+    if (auto shared = shapes_.Find(key)) return shared;
+    std::shared_ptr<const ColliderShape> built = collider.BuildShape(scale);
+    shapes_.Keep(key, built);
+    return built;
+}
+
 void PhysicsWorld::Build(ColliderBody& body) {
     if (body.inBulletWorld) world_.removeCollisionObject(&body.object);
     body.inBulletWorld = false;
     body.needsBuild = false;
     body.builtScale = body.collider->transform()->lossyScale();
-    body.shape = body.collider->BuildShape(body.builtScale);
+    body.shape = ShapeFor(*body.collider, body.builtScale);
     if (!body.shape || !body.shape->shape) return;
     body.object.setCollisionShape(body.shape->shape.get());
     body.object.setWorldTransform(PoseOf(body));

@@ -10,6 +10,7 @@
 #include "engine/physics/Bounds.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/internal/QueryFilter.h"
+#include "engine/physics/internal/ShapeCache.h"
 #include "engine/physics/internal/TransformSnapshot.h"
 #include "engine/physics/internal/TriggerTracker.h"
 
@@ -67,6 +68,7 @@ public:
 
 private:
     void Build(ColliderBody& body);
+    std::shared_ptr<const ColliderShape> ShapeFor(const Collider& collider, const glm::vec3& scale);
     void Place(ColliderBody& body);
     btTransform PoseOf(const ColliderBody& body) const;
     bool ExactlyTouching(ColliderBody& a, ColliderBody& b);
@@ -87,6 +89,7 @@ private:
     std::vector<Placement> placements_;
     std::vector<ColliderBody*> controllers_;
     std::vector<ColliderBody*> pending_;
+    ShapeCache shapes_;
     TriggerTracker triggers_;
 };
 

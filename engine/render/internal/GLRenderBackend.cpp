@@ -279,6 +279,10 @@ void GLRenderBackend::Present() {
     if (window_) window_->Swap();
 }
 
+void GLRenderBackend::WaitForGpu() {
+    if (window_) glFinish();
+}
+
 void GLRenderBackend::ReleaseBatch(std::uint64_t batchId) {
     auto it = instanceBuffers_.find(batchId);
     if (it == instanceBuffers_.end()) return;

@@ -44,6 +44,7 @@ public:
     void DrawGizmos(const CameraView& view, const std::vector<GizmoCommand>& commands) override;
     bool CapturePng(const std::string& path, std::string& error) override;
     void Present() override;
+    void WaitForGpu() override;
     void ReleaseBatch(std::uint64_t batchId) override;
     void CollectUnused() override;
     void Shutdown() override;

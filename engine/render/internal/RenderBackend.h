@@ -34,6 +34,8 @@ public:
     // The frame drawn so far as a PNG file; false, with the reason, when not possible.
     virtual bool CapturePng(const std::string& path, std::string& error) = 0;
     virtual void Present() {}
+    // Returns once the GPU has finished everything submitted so far.
+    virtual void WaitForGpu() {}
 
     // A batch is gone: its instance data on the GPU can go too.
     virtual void ReleaseBatch(std::uint64_t batchId) {}
