@@ -45,9 +45,15 @@ TEST_F(ShippedStages, EveryStageReadsBackAsAMainMapWithItsStageRules) {
         EXPECT_EQ(map->stageNo, stage);
         EXPECT_EQ(map->cellSize, 4);
         EXPECT_GE(map->width, 20);
-        if (stage == 1 || stage == 3) EXPECT_EQ(LargePools(*map), 0) << "stage " << stage;
-        if (stage == 2 || stage == 4 || stage == 5) EXPECT_GE(LargePools(*map), 1) << "stage " << stage;
-        if (LargePools(*map) > 0) EXPECT_FALSE(map->slides.empty()) << "stage " << stage;
+        if (stage == 1 || stage == 3) {
+            EXPECT_EQ(LargePools(*map), 0) << "stage " << stage;
+        }
+        if (stage == 2 || stage == 4 || stage == 5) {
+            EXPECT_GE(LargePools(*map), 1) << "stage " << stage;
+        }
+        if (LargePools(*map) > 0) {
+            EXPECT_FALSE(map->slides.empty()) << "stage " << stage;
+        }
 
         // Start and goal are apart, on floor, and joined by the recorded path.
         const glm::ivec2 gap = map->goalCell - map->startCell;
