@@ -63,7 +63,9 @@ std::unique_ptr<GLProgram> GLProgram::Build(const std::string& vertexSource, con
 
 GLProgram::GLProgram(GLuint program) : program_(program) {}
 
-GLProgram::~GLProgram() { glDeleteProgram(program_); }
+GLProgram::~GLProgram() {
+    if (program_) glDeleteProgram(program_);
+}
 
 void GLProgram::FindUniforms() {
     auto at = [this](const char* name) { return glGetUniformLocation(program_, name); };

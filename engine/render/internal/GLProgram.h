@@ -40,6 +40,10 @@ public:
 
     void Use() const { glUseProgram(program_); }
     const Uniforms& uniforms() const { return uniforms_; }
+    // For shaders other than the built-in ones.
+    GLint UniformLocation(const char* name) const { return glGetUniformLocation(program_, name); }
+    // Lets go of the program without GL calls: the context, and the program, are gone.
+    void Abandon() { program_ = 0; }
 
 private:
     explicit GLProgram(GLuint program);

@@ -19,38 +19,6 @@ bool IsGLES() {
     return version && std::strstr(version, "OpenGL ES") != nullptr;
 }
 
-GLuint Compile(GLenum stage, const std::string& source, std::string& error) {
-    const GLuint shader = glCreateShader(stage);
-    const char* text = source.c_str();
-    glShaderSource(shader, 1, &text, nullptr);
-    glCompileShader(shader);
-    GLint ok = GL_FALSE;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (ok == GL_TRUE) return shader;
-    char log[1024] = {};
-    glGetShaderInfoLog(shader, sizeof(log), nullptr, log);
-    error = std::string(stage == GL_VERTEX_SHADER ? "vertex" : "fragment") + " shader: " + log;
-    glDeleteShader(shader);
-    return 0;
-}
-
-GLuint Link(GLuint vertex, GLuint fragment, std::string& error) {
-    const GLuint program = glCreateProgram();
-    glAttachShader(program, vertex);
-    glAttachShader(program, fragment);
-    glLinkProgram(program);
-    glDeleteShader(vertex);
-    glDeleteShader(fragment);
-    GLint ok = GL_FALSE;
-    glGetProgramiv(program, GL_LINK_STATUS, &ok);
-    if (ok == GL_TRUE) return program;
-    char log[1024] = {};
-    glGetProgramInfoLog(program, sizeof(log), nullptr, log);
-    error = std::string("link: ") + log;
-    glDeleteProgram(program);
-    return 0;
-}
-
 void FloatAttribute(GLuint location, GLint size, size_t offset) {
     glEnableVertexAttribArray(location);
     glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, sizeof(UIVertex), reinterpret_cast<const void*>(offset));
@@ -78,18 +46,12 @@ std::unique_ptr<GLUIRenderer> GLUIRenderer::Create(std::string& error) {
 
 bool GLUIRenderer::Build(std::string& error) {
     const bool gles = IsGLES();
-    const GLuint vertex = Compile(GL_VERTEX_SHADER, UIShaderSources::Vertex(gles), error);
-    const GLuint fragment = vertex ? Compile(GL_FRAGMENT_SHADER, UIShaderSources::Fragment(gles), error) : 0;
-    if (!fragment) {
-        if (vertex) glDeleteShader(vertex);
-        return false;
-    }
-    program_ = Link(vertex, fragment, error);
+    program_ = GLProgram::Build(UIShaderSources::Vertex(gles), UIShaderSources::Fragment(gles), error);
     if (!program_) return false;
-    glUseProgram(program_);
-    screenSizeUniform_ = glGetUniformLocation(program_, "uScreenSize");
-    glUniform1i(glGetUniformLocation(program_, "uTexture"), kTextureUnit);
-    glUniform1i(glGetUniformLocation(program_, "uGlyphs"), kGlyphUnit);
+    program_->Use();
+    screenSizeUniform_ = program_->UniformLocation("uScreenSize");
+    glUniform1i(program_->UniformLocation("uTexture"), kTextureUnit);
+    glUniform1i(program_->UniformLocation("uGlyphs"), kGlyphUnit);
     glUseProgram(0);
     glGenVertexArrays(1, &vertexArray_);
     glGenBuffers(1, &indexBuffer_);
@@ -98,14 +60,15 @@ bool GLUIRenderer::Build(std::string& error) {
 
 GLUIRenderer::~GLUIRenderer() {
     if (!program_) return;
-    glDeleteProgram(program_);
+    program_.reset();
     glDeleteVertexArrays(1, &vertexArray_);
     glDeleteBuffers(1, &indexBuffer_);
     if (!vertexBuffers_.empty()) glDeleteBuffers(static_cast<GLsizei>(vertexBuffers_.size()), vertexBuffers_.data());
 }
 
 void GLUIRenderer::Abandon() {
-    program_ = 0;
+    if (program_) program_->Abandon();
+    program_.reset();
     vertexBuffers_.clear();
     textures_.Abandon();
 }
@@ -118,7 +81,7 @@ void GLUIRenderer::Begin(const glm::ivec2& screenSize) {
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glUseProgram(program_);
+    program_->Use();
     glUniform2f(screenSizeUniform_, static_cast<float>(screenSize.x), static_cast<float>(screenSize.y));
     glBindVertexArray(vertexArray_);
     glActiveTexture(GL_TEXTURE0 + kGlyphUnit);

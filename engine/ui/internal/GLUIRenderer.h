@@ -7,6 +7,7 @@
 #include <glad/gl.h>
 #include <glm/glm.hpp>
 
+#include "engine/render/internal/GLProgram.h"
 #include "engine/render/internal/GLTextureCache.h"
 
 namespace engine {
@@ -40,7 +41,7 @@ private:
     void EnsureIndices(int quadCount);
     GLuint BufferFor(size_t slot);
 
-    GLuint program_ = 0;
+    std::unique_ptr<GLProgram> program_;
     GLuint vertexArray_ = 0;
     GLuint indexBuffer_ = 0;
     std::vector<GLuint> vertexBuffers_;
