@@ -1,17 +1,13 @@
 #include <chrono>
 #include <memory>
 
+#include "Scenes/Game/GameFacilities.h"
 #include "Scenes/Game/GameScenes.h"
 #include "Scripts/Game/GameStageContext.h"
-#include "engine/audio/AudioSystem.h"
-#include "engine/camera/VirtualCameraSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/input/InputSystem.h"
-#include "engine/physics/PhysicsModule.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/ScreenCapture.h"
-#include "engine/ui/UISystem.h"
 #include "game/GameOptions.h"
 #include "game/ShotDirector.h"
 
@@ -22,17 +18,11 @@ constexpr float kFixedFrame = 1.0f / 60.0f;
 constexpr int kMaxDirectedFrames = 1200;
 
 void StartFacilities(const GameOptions& options) {
-    engine::Engine& engine = engine::Engine::Current();
-    engine::InputSystem::Init();
-    engine.AddModule(std::make_shared<engine::PhysicsModule>());
-    engine.AddModule(engine::AudioSystem::Create());
-    engine::VirtualCameraSystem::Init();
     engine::WindowSettings window;
     window.width = options.width;
     window.height = options.height;
     window.headless = options.headless;
-    engine::RenderSystem::Init(window);
-    engine::UISystem::Init();
+    GameFacilities::Start(window, true);
 }
 
 bool ShouldStop(engine::Engine& engine) {

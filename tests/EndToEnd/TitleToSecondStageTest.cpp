@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Scenes/Game/GameFacilities.h"
 #include "Scenes/Game/GameScenes.h"
 #include "Scripts/Game/GameManager.h"
 #include "Scripts/Game/GameStageContext.h"
@@ -14,13 +15,9 @@
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
-#include "engine/input/InputSystem.h"
-#include "engine/physics/PhysicsModule.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UISystem.h"
 
 namespace {
 
@@ -35,12 +32,7 @@ protected:
         engine::Debug::SetEcho(false);
         engine::Debug::Clear();
         GameStageContext::selectedStageIndex = 0;
-        engine::InputSystem::Init();
-        eng.AddModule(std::make_shared<engine::PhysicsModule>());
-        engine::WindowSettings window;
-        window.headless = true;
-        engine::RenderSystem::Init(window);
-        engine::UISystem::Init();
+        GameFacilities::StartHeadless();
         GameScenes::RegisterAll();
         GameScenes::StartIn(GameScenes::kTitleScene);
     }

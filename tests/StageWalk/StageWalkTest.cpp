@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Scenes/Game/GameFacilities.h"
 #include "Scenes/Game/GameScenes.h"
 #include "Scripts/Game/GameManager.h"
 #include "Scripts/Game/GameStageContext.h"
@@ -11,10 +12,6 @@
 #include "Support/PathWalker.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/input/InputSystem.h"
-#include "engine/physics/PhysicsModule.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/ui/UISystem.h"
 
 namespace {
 
@@ -28,12 +25,7 @@ protected:
     StageWalkTest() {
         engine::Debug::SetEcho(false);
         engine::Debug::Clear();
-        engine::InputSystem::Init();
-        eng.AddModule(std::make_shared<engine::PhysicsModule>());
-        engine::WindowSettings window;
-        window.headless = true;
-        engine::RenderSystem::Init(window);
-        engine::UISystem::Init();
+        GameFacilities::StartHeadless();
         GameStageContext::selectedStageIndex = GetParam();
         GameScenes::RegisterAll();
         GameScenes::StartIn(GameScenes::kGameScene);
