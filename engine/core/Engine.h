@@ -3,6 +3,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/EngineModule.h"
@@ -38,7 +40,7 @@ public:
     template <class T>
     T* GetModule() const {
         for (auto& m : modules_)
-            if (auto* t = dynamic_cast<T*>(m.get())) return t;
+            if (auto* t = AsModule<T>(m.get())) return t;
         return nullptr;
     }
 
@@ -59,6 +61,15 @@ public:
     void Bury(std::unique_ptr<Component> component);
 
 private:
+    // Modules are final classes, found each frame by many callers: their
+    // type alone matches them, without a cast.
+    template <class T>
+    static T* AsModule(EngineModule* m) {
+        if constexpr (std::is_final_v<T>)
+            return typeid(*m) == typeid(T) ? static_cast<T*>(m) : nullptr;
+        else
+            return dynamic_cast<T*>(m);
+    }
     template <class Call>
     void ForEachRunning(std::vector<Component*>& list, unsigned lacks, Call call);
     void RunStarts();

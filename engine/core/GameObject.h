@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -52,7 +53,7 @@ public:
     template <class T>
     T* GetComponent() const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && t->IsAlive()) return t;
+            if (auto* t = As<T>(c.get()); t && t->IsAlive()) return t;
         return nullptr;
     }
     template <class T>
@@ -64,7 +65,7 @@ public:
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && t->IsAlive()) out.push_back(t);
+            if (auto* t = As<T>(c.get()); t && t->IsAlive()) out.push_back(t);
         return out;
     }
     // This object first, then its descendants depth first in child order.
@@ -118,6 +119,15 @@ private:
     // Calls visit(go) on this object and then its descendants while it returns true.
     template <class Visit_>
     bool Visit(bool includeInactive, Visit_&& visit) const;
+    // A final class is matched by its type alone, much cheaper than a cast
+    // that walks the hierarchy; the lookups by type mostly ask for those.
+    template <class T>
+    static T* As(Component* c) {
+        if constexpr (std::is_final_v<T>)
+            return typeid(*c) == typeid(T) ? static_cast<T*>(c) : nullptr;
+        else
+            return dynamic_cast<T*>(c);
+    }
 
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;

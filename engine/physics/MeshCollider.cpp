@@ -1,8 +1,7 @@
 #include "engine/physics/MeshCollider.h"
 
-#include <BulletCollision/CollisionShapes/btBvhTriangleMeshShape.h>
-
 #include "engine/physics/internal/ColliderBody.h"
+#include "engine/physics/internal/LazyTriangleMeshShape.h"
 #include "engine/physics/internal/ShapeCache.h"
 #include "engine/render/Mesh.h"
 
@@ -35,8 +34,14 @@ std::unique_ptr<ColliderShape> MeshCollider::BuildShape(const glm::vec3& worldSc
     part.m_vertexStride = 3 * sizeof(btScalar);
     result->triangles = std::make_unique<btTriangleIndexVertexArray>();
     result->triangles->addIndexedMesh(part, PHY_INTEGER);
-    result->shape = std::make_unique<btBvhTriangleMeshShape>(result->triangles.get(), true);
+    result->shape = std::make_unique<LazyTriangleMeshShape>(result->triangles.get());
     return result;
+}
+
+bool MeshCollider::triangleTreeBuilt() const {
+    const ColliderShape* built = body() ? body()->shape.get() : nullptr;
+    const auto* lazy = built ? dynamic_cast<const LazyTriangleMeshShape*>(built->shape.get()) : nullptr;
+    return lazy && lazy->treeBuilt();
 }
 
 bool MeshCollider::DescribeShape(const glm::vec3& worldScale, ShapeKey& key) const {

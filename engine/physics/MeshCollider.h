@@ -20,6 +20,10 @@ public:
 
     std::unique_ptr<ColliderShape> BuildShape(const glm::vec3& worldScale) const override;
     bool DescribeShape(const glm::vec3& worldScale, ShapeKey& key) const override;
+    // The search tree over the triangles is built when something first comes
+    // near them (a sweep, a ray, a contact test), not when the collider
+    // joins the world; until then the collider costs its box only.
+    bool triangleTreeBuilt() const;
 
 private:
     std::shared_ptr<Mesh> sharedMesh_;

@@ -10,7 +10,7 @@ class Mesh;
 
 // Holds the mesh that the MeshRenderer and MeshCollider of its object use.
 // Instantiation shares the mesh with the copy.
-class MeshFilter : public Behaviour<MeshFilter> {
+class MeshFilter final : public Behaviour<MeshFilter> {
 public:
     MeshFilter() = default;
     MeshFilter(const MeshFilter& other) : Behaviour<MeshFilter>(other), mesh_(other.mesh_) {}

@@ -19,7 +19,7 @@ class RenderSystem;
 // and follows its object when it moves. A static one is never checked
 // again: use it for the hundreds of tiles that never move, and call
 // RefreshPlacement() if one does move after all.
-class MeshRenderer : public Behaviour<MeshRenderer> {
+class MeshRenderer final : public Behaviour<MeshRenderer> {
 public:
     MeshRenderer() = default;
     MeshRenderer(const MeshRenderer& other);  // settings only
