@@ -5,6 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/KeyCode.h"
 #include "engine/input/PlayerInput.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/OnScreenButton.h"
@@ -18,8 +20,9 @@ namespace {
 using engine::GameObject;
 using engine::UIFactory;
 
-const glm::vec4 kControlColour{1.0f, 1.0f, 1.0f, 0.28f};
-const glm::vec4 kKnobColour{1.0f, 1.0f, 1.0f, 0.6f};
+// Dark and see-through, so the controls read over white tiles and pale water.
+const glm::vec4 kControlColour{0.04f, 0.12f, 0.22f, 0.38f};
+const glm::vec4 kKnobColour{1.0f, 1.0f, 1.0f, 0.7f};
 constexpr float kStickSize = 300.0f;
 constexpr float kKnobSize = 130.0f;
 constexpr float kButtonSize = 190.0f;
@@ -51,14 +54,27 @@ void AddStick(GameObject* panel, const engine::Ref<engine::PlayerInput>& input) 
     });
 }
 
-void AddButton(GameObject* panel, const char* name, const std::string& caption, const std::string& action,
-               const glm::vec2& offset, const engine::Ref<engine::PlayerInput>& input) {
+engine::OnScreenButton* AddRoundButton(GameObject* panel, const char* name, const std::string& caption,
+                                       const glm::vec2& offset) {
     engine::Image* image = UIFactory::Image(panel, name, kControlColour, {1.0f, 1.0f}, offset,
                                             {kButtonSize, kButtonSize}, kButtonSize * 0.5f);
     UIFactory::Label(image->gameObject(), "Text", caption, 40.0f);
-    auto* button = image->gameObject()->AddComponent<engine::OnScreenButton>();
-    button->onPressedChanged().AddListener([input, action](bool pressed) {
+    return image->gameObject()->AddComponent<engine::OnScreenButton>();
+}
+
+void AddButton(GameObject* panel, const char* name, const std::string& caption, const std::string& action,
+               const glm::vec2& offset, const engine::Ref<engine::PlayerInput>& input) {
+    AddRoundButton(panel, name, caption, offset)->onPressedChanged().AddListener([input, action](bool pressed) {
         if (input) input->SetVirtualButton(action, pressed);
+    });
+}
+
+// Slides are started by the E key, which a phone lacks: the button presses
+// and releases it, as a keyboard would.
+void AddKeyButton(GameObject* panel, const char* name, const std::string& caption, engine::KeyCode key,
+                  const glm::vec2& offset) {
+    AddRoundButton(panel, name, caption, offset)->onPressedChanged().AddListener([key](bool pressed) {
+        engine::InputSystem::SimulateKey(key, pressed);
     });
 }
 
@@ -80,5 +96,6 @@ GameObject* MobileControls::Create(GameObject* canvas, engine::PlayerInput* play
     AddStick(panel, input);
     AddButton(panel, kJumpButton, "JUMP", "Jump", {-kMargin, -kMargin}, input);
     AddButton(panel, kSprintButton, "RUN", "Sprint", {-kMargin * 2.0f - kButtonSize, -kMargin}, input);
+    AddKeyButton(panel, kRideButton, "RIDE", engine::KeyCode::E, {-kMargin, -kMargin * 2.0f - kButtonSize});
     return panel;
 }

@@ -6,8 +6,8 @@ class PlayerInput;
 }  // namespace engine
 
 // The touch controls of the game scene: a move stick at the bottom left,
-// jump and sprint buttons at the bottom right and a look area over the right
-// half of the screen. They feed the player's PlayerInput through its
+// jump and sprint buttons at the bottom right with a ride button (the E key)
+// above them, and a look area over the right half of the screen. They feed the player's PlayerInput through its
 // on-screen calls, so they reach CharacterInputs' move, look, jump and sprint
 // like the keyboard and mouse do (and switch it to the "Touch" scheme).
 class MobileControls {
@@ -17,6 +17,7 @@ public:
     static constexpr const char* kLookArea = "LookArea";
     static constexpr const char* kJumpButton = "JumpButton";
     static constexpr const char* kSprintButton = "SprintButton";
+    static constexpr const char* kRideButton = "RideButton";
 
     // The panel "MobileControls" under canvas (a canvas object or an element
     // below one), driving input. The player input's own touch look area is

@@ -5,7 +5,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
+#include "engine/input/KeyCode.h"
 #include "engine/input/PlayerInput.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UIFactory.h"
@@ -41,6 +43,7 @@ protected:
     static constexpr glm::vec2 kStick{240.0f, 840.0f};
     static constexpr glm::vec2 kJump{1735.0f, 895.0f};
     static constexpr glm::vec2 kSprint{1455.0f, 895.0f};
+    static constexpr glm::vec2 kRide{1735.0f, 705.0f};
 
     engine::Engine eng;
     engine::PlayerInput* input = nullptr;
@@ -70,6 +73,25 @@ TEST_F(MobileControlsTest, StickButtonsAndLookAreaReachCharacterInputs) {
     EXPECT_EQ(inputs->move, glm::vec2(0.0f));
     EXPECT_FALSE(inputs->jump);
     EXPECT_EQ(inputs->look, glm::vec2(0.0f)) << "look lasts one frame";
+}
+
+TEST_F(MobileControlsTest, TheRideButtonPressesAndReleasesTheEKey) {
+    // The key goes down, and up, within a few frames of the finger, once each.
+    auto framesUntil = [this](bool (*query)(engine::KeyCode)) {
+        for (int frame = 1; frame <= 4; ++frame) {
+            Frame();
+            if (query(engine::KeyCode::E)) return frame;
+        }
+        return 0;
+    };
+    EventSystem::SimulatePointerDown(0, kRide);
+    EXPECT_GT(framesUntil(engine::Input::GetKeyDown), 0);
+    Frame();
+    EXPECT_TRUE(engine::Input::GetKey(engine::KeyCode::E));
+    EXPECT_FALSE(engine::Input::GetKeyDown(engine::KeyCode::E));
+    EXPECT_FALSE(inputs->jump) << "the jump button lies below it";
+    EventSystem::SimulatePointerUp(0, kRide);
+    EXPECT_GT(framesUntil(engine::Input::GetKeyUp), 0);
 }
 
 TEST_F(MobileControlsTest, ThePlayerInputsOwnLookAreaGivesWayAndHidingReleasesEverything) {
