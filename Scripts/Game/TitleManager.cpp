@@ -4,9 +4,9 @@
 
 #include "Scripts/Game/AdController.h"
 #include "Scripts/Game/GameStageContext.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/io/Application.h"
 
 void TitleManager::SetShown(const engine::Ref<engine::GameObject>& panel, bool shown) {
     if (panel) panel->SetActive(shown);
@@ -42,7 +42,7 @@ void TitleManager::StageSelect(int index) {
     StartCoroutine(LoadSceneRoutine());
 }
 
-void TitleManager::OnClickExit() { engine::Engine::Current().RequestQuit(); }
+void TitleManager::OnClickExit() { engine::Application::Quit(); }
 
 void TitleManager::NewGame() { engine::Debug::Log("NewGame()"); }
 
