@@ -1,5 +1,7 @@
 #include "Scenes/World/PoolHallStage.h"
 
+#include <algorithm>
+
 #include "Scenes/World/PoolHallLighting.h"
 #include "Scenes/World/PoolHallTemplates.h"
 #include "Scripts/Building/PoolMapBuilder.h"
@@ -8,8 +10,17 @@
 #include "engine/math/Quaternion.h"
 
 namespace {
+
 constexpr float kEyeHeight = 4.5f;
+constexpr size_t kCellsAhead = 4;
+
+int StartLevel(const PoolMapData& map) {
+    const glm::ivec2 start = map.startCell;
+    const bool inside = start.x >= 0 && start.y >= 0 && start.x < map.width && start.y < map.height;
+    return inside ? map.levelMap[static_cast<size_t>(start.x + start.y * map.width)] : 0;
 }
+
+}  // namespace
 
 PoolHallStage::PoolHallStage(float cellSize) : cellSize_(cellSize) {
     engine::GameObject* owner = engine::GameObject::Create("PoolMapGenerator");
@@ -36,15 +47,19 @@ PoolHallStage::View PoolHallStage::StartView(const PoolMapData& map) {
         const auto& points = map.slides.front().points;
         return StartView(map, points[points.size() / 2]);
     }
+    // Without slides, down the way to the goal: the start lies nearest the
+    // middle, so the middle itself would be underfoot.
+    if (map.debugPathCells.size() > 1) {
+        const glm::ivec2 ahead = map.debugPathCells[std::min(kCellsAhead, map.debugPathCells.size() - 1)];
+        return StartView(map, {(ahead.x + 0.5f) * cs, StartLevel(map) * cs + kEyeHeight, (ahead.y + 0.5f) * cs});
+    }
     return StartView(map, {map.width * cs * 0.5f, cs, map.height * cs * 0.5f});
 }
 
 PoolHallStage::View PoolHallStage::StartView(const PoolMapData& map, const glm::vec3& target) {
     const float cs = static_cast<float>(map.cellSize);
     const glm::ivec2 start = map.startCell;
-    const bool inside = start.x >= 0 && start.y >= 0 && start.x < map.width && start.y < map.height;
-    const int level = inside ? map.levelMap[start.x + start.y * map.width] : 0;
-    const glm::vec3 eye(start.x * cs + cs * 0.5f, level * cs + kEyeHeight, start.y * cs + cs * 0.5f);
+    const glm::vec3 eye(start.x * cs + cs * 0.5f, StartLevel(map) * cs + kEyeHeight, start.y * cs + cs * 0.5f);
     const glm::vec3 forward = target - eye;
     if (glm::length(forward) < 1e-3f) return {eye, glm::quat(1.0f, 0.0f, 0.0f, 0.0f)};
     return {eye, engine::Quaternion::LookRotation(forward)};
