@@ -12,30 +12,11 @@
 
 #include "Scripts/Building/PoolMapBuilder.h"
 #include "Scripts/MapModel/PoolMapData.h"
+#include "Support/MapFixtures.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Log.h"
-
-// A width x height map with every grid zeroed (all cells Empty, level 0).
-inline std::shared_ptr<PoolMapData> MakeMap(int width, int height, int cellSize = 3) {
-    auto map = std::make_shared<PoolMapData>();
-    map->width = width;
-    map->height = height;
-    map->cellSize = cellSize;
-    const size_t cells = static_cast<size_t>(width * height);
-    for (std::vector<int>* grid : {&map->tileMap, &map->levelMap, &map->shapeMap, &map->edgeMap,
-                                   &map->roomTypeMap, &map->holeMap, &map->slideMap})
-        grid->assign(cells, 0);
-    return map;
-}
-
-inline void SetCell(PoolMapData& map, int x, int z, int tile, int level = 0, int shape = 0) {
-    const int i = x + z * map.width;
-    map.tileMap[i] = tile;
-    map.levelMap[i] = level;
-    map.shapeMap[i] = shape;
-}
 
 // A scene with a builder, its build root and one plain template per
 // template field. Placed copies are told apart by their template's name

@@ -10,6 +10,7 @@
 #include "Scenes/World/PoolHallTemplates.h"
 #include "Scripts/Building/PoolMapBuilder.h"
 #include "Scripts/MapModel/PoolMapData.h"
+#include "Support/MapFixtures.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -17,24 +18,10 @@
 
 // A width x height map of Floor cells on the given level, cell size 4.
 inline std::shared_ptr<PoolMapData> FloorMap(int width, int height, int level = 0, int cellSize = 4) {
-    auto map = std::make_shared<PoolMapData>();
-    map->width = width;
-    map->height = height;
-    map->cellSize = cellSize;
-    const size_t cells = static_cast<size_t>(width * height);
-    for (std::vector<int>* grid : {&map->tileMap, &map->levelMap, &map->shapeMap, &map->edgeMap,
-                                   &map->roomTypeMap, &map->holeMap, &map->slideMap})
-        grid->assign(cells, 0);
-    map->tileMap.assign(cells, 1);
-    map->levelMap.assign(cells, level);
+    auto map = MakeMap(width, height, cellSize);
+    map->tileMap.assign(map->tileMap.size(), 1);
+    map->levelMap.assign(map->levelMap.size(), level);
     return map;
-}
-
-inline void SetCell(PoolMapData& map, int x, int z, int tile, int level, int shape = 0) {
-    const int i = x + z * map.width;
-    map.tileMap[i] = tile;
-    map.levelMap[i] = level;
-    map.shapeMap[i] = shape;
 }
 
 // A scene with physics and a builder carrying the pool hall templates.
