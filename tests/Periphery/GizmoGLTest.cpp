@@ -2,6 +2,8 @@
 #include <filesystem>
 
 #include <gtest/gtest.h>
+
+#include "Support/OffscreenRender.h"
 #include <stb/stb_image.h>
 
 #include "engine/core/Engine.h"
@@ -34,13 +36,8 @@ public:
 // The GL back end draws the recorded shapes over the scene (offscreen context).
 TEST(GizmoGLTest, SolidBoxIsDrawnOverTheBackground) {
     engine::Debug::SetEcho(false);
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
     engine::Engine eng;
-    engine::WindowSettings settings;
-    settings.width = 160;
-    settings.height = 120;
-    settings.vsync = false;
-    engine::RenderSystem* render = engine::RenderSystem::Init(settings);
+    engine::RenderSystem* render = InitOffscreenRender(160, 120);
     ASSERT_NE(render, nullptr);
     if (render->isHeadless()) GTEST_SKIP() << "no GL context could be made";
 

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Support/OffscreenRender.h"
+
 #include "Scripts/Diagnostics/ScreenshotCapture.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -90,12 +92,7 @@ TEST_F(ScreenshotCaptureTest, HeadlessKeyPressLogsTheTimeStampedPath) {
 }
 
 TEST_F(ScreenshotCaptureTest, OffscreenShotsWriteOnePngPerSecond) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    engine::WindowSettings settings;
-    settings.width = 64;
-    settings.height = 48;
-    settings.vsync = false;
-    engine::RenderSystem* render = engine::RenderSystem::Init(settings);
+    engine::RenderSystem* render = InitOffscreenRender(64, 48);
     ASSERT_NE(render, nullptr);
     if (render->isHeadless()) GTEST_SKIP() << "no GL context could be made";
     Place();

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include "Support/OffscreenRender.h"
 #include <stb/stb_image.h>
 
 #include "Scenes/World/PoolHallStage.h"
@@ -53,14 +55,9 @@ std::filesystem::path ArtifactFile(const char* name) {
 // context without a window.
 TEST(StageRenderTest, StartViewShowsTilesWaterAndSlide) {
     engine::Debug::SetEcho(false);
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
     engine::Engine eng;
     eng.AddModule(std::make_shared<engine::PhysicsModule>());
-    engine::WindowSettings window;
-    window.width = 480;
-    window.height = 270;
-    window.vsync = false;
-    engine::RenderSystem* render = engine::RenderSystem::Init(window);
+    engine::RenderSystem* render = InitOffscreenRender(480, 270);
     ASSERT_NE(render, nullptr);
     if (render->isHeadless()) GTEST_SKIP() << "no GL context could be made";
 

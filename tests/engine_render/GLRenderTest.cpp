@@ -7,6 +7,7 @@
 #include <stb/stb_image.h>
 
 #include "RenderTestSupport.h"
+#include "Support/OffscreenRender.h"
 #include "engine/render/Light.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/Texture2D.h"
@@ -66,13 +67,7 @@ protected:
     ~GLRenderTest() override { Debug::Clear(); }
 
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        engine::WindowSettings settings;
-        settings.title = "render test";
-        settings.width = 480;
-        settings.height = 320;
-        settings.vsync = false;
-        render = RenderSystem::Init(settings);
+        render = InitOffscreenRender(480, 320, "render test");
         ASSERT_NE(render, nullptr);
         if (render->isHeadless()) {
             std::string reason;

@@ -5,6 +5,7 @@
 #include <imgui/imgui.h>
 #include <stb/stb_image.h>
 
+#include "Support/OffscreenRender.h"
 #include "UITestSupport.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
@@ -56,13 +57,7 @@ protected:
     ~GLUITest() override { Debug::Clear(); }
 
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        engine::WindowSettings settings;
-        settings.title = "ui test";
-        settings.width = WindowSize().x;
-        settings.height = WindowSize().y;
-        settings.vsync = false;
-        render = engine::RenderSystem::Init(settings);
+        render = InitOffscreenRender(WindowSize().x, WindowSize().y, "ui test");
         ASSERT_NE(render, nullptr);
         if (render->isHeadless()) GTEST_SKIP() << "no GL context could be made";
         ui = UISystem::Init();
