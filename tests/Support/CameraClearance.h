@@ -7,8 +7,8 @@
 #include <glm/glm.hpp>
 
 #include "engine/camera/LensSettings.h"
-#include "engine/physics/Collider.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 
 // Phones held sideways reach about 2.2; a little more leaves room.
@@ -28,13 +28,14 @@ inline float NearPlaneReach(const engine::LensSettings& lens, float aspect = kWi
 inline std::string ViewFault(const glm::vec3& eye, const glm::vec3& target, float nearPlaneReach, int layers) {
     using engine::Physics;
     using engine::QueryTriggerInteraction;
-    for (const engine::Collider* c : Physics::OverlapSphere(eye, nearPlaneReach, layers, QueryTriggerInteraction::Ignore))
+    const auto cut = Physics::OverlapSphere(eye, nearPlaneReach, layers, QueryTriggerInteraction::Ignore);
+    if (!cut.empty())
         return fmt::format("the near plane at ({:.2f}, {:.2f}, {:.2f}) cuts into {}", eye.x, eye.y, eye.z,
-                           c->gameObject()->name());
+                           cut.front()->gameObject()->name());
     engine::RaycastHit hit;
     const glm::vec3 toTarget = target - eye;
     if (Physics::Raycast(eye, toTarget, glm::length(toTarget), layers, hit, QueryTriggerInteraction::Ignore))
-        return fmt::format("{} stands between the eye at ({:.2f}, {:.2f}, {:.2f}) and the target", 
+        return fmt::format("{} stands between the eye at ({:.2f}, {:.2f}, {:.2f}) and the target",
                            hit.collider->gameObject()->name(), eye.x, eye.y, eye.z);
     return {};
 }

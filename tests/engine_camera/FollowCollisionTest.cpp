@@ -45,7 +45,9 @@ protected:
     GameObject* WallBehind() { return Box("Wall", {0.0f, 1.5f, -2.0f}, {10.0f, 10.0f, 1.0f}); }
 
     float Distance() const { return glm::length(CameraPosition() - kTargetPosition); }
-    std::string Fault() const { return ViewFault(CameraPosition(), kTargetPosition, NearPlaneReach(kLens), LayerMask::Everything); }
+    std::string Fault() const {
+        return ViewFault(CameraPosition(), kTargetPosition, NearPlaneReach(kLens), LayerMask::Everything);
+    }
 
     GameObject* target = nullptr;
     VirtualCamera* vcam = nullptr;
@@ -126,6 +128,14 @@ TEST_F(FollowCollisionTest, CameraShownAgainIsNotHeldInByAWallThatHasGone) {
     other->SetPriority(0);
     Frame();
     ExpectNear(CameraPosition(), kTargetPosition + kRigOffset, 1e-4f, "where the rig puts it, at once");
+}
+
+TEST_F(FollowCollisionTest, ANegativeRadiusIsReportedAndLeavesTheCameraOnItsRig) {
+    WallBehind();
+    rig().cameraRadius = -1.0f;
+    Frame();
+    EXPECT_TRUE(engine::Debug::Contains("SphereCast: the centre and radius must be finite", engine::LogLevel::Error));
+    ExpectNear(CameraPosition(), kTargetPosition + kRigOffset, 1e-4f, "not pulled in");
 }
 
 // A 4 x 3 x 4 room, the target standing off its middle near a corner,
