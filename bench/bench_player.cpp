@@ -1,7 +1,8 @@
 // One frame of the player on a built 64 x 64 main map (the real pool hall
 // templates): the physics step with its trigger contacts, the
 // ThirdPersonController's walk (ground check, capsule move), the figure's
-// animator and the camera step with the virtual cameras. Frames of 0.02 s,
+// animator and the camera step with the virtual cameras (and that step
+// alone, to weigh keeping the camera out of walls). Frames of 0.02 s,
 // so every frame makes exactly one physics step. Walking wanders with a
 // slowly turning stick; riding follows a 137-point slide.
 #include <cmath>
@@ -18,12 +19,14 @@
 #include "Scripts/Player/CharacterInputs.h"
 #include "Scripts/Player/ThirdPersonController.h"
 #include "engine/camera/CameraBrain.h"
+#include "engine/camera/VirtualCamera.h"
 #include "engine/camera/VirtualCameraSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Log.h"
 #include "engine/input/PlayerInput.h"
+#include "engine/math/Quaternion.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsModule.h"
 #include "engine/render/Camera.h"
@@ -40,7 +43,7 @@ struct Scene {
         engine::GameObject* camera = engine::GameObject::Create("Main Camera");
         camera->SetTag("MainCamera");
         camera->AddComponent<engine::Camera>();
-        camera->AddComponent<engine::CameraBrain>();
+        brain = camera->AddComponent<engine::CameraBrain>();
         player = PlayerTemplate::Spawn(glm::vec3(0.0f));
         player->GetComponent<engine::PlayerInput>()->SetEnabled(false);
         stage = std::make_unique<PoolHallStage>(4.0f);
@@ -58,6 +61,7 @@ struct Scene {
 
     engine::Engine eng;
     std::unique_ptr<PoolHallStage> stage;
+    engine::CameraBrain* brain = nullptr;
     engine::GameObject* player = nullptr;
     ThirdPersonController* controller = nullptr;
     CharacterInputs* inputs = nullptr;
@@ -92,6 +96,24 @@ void BM_PlayerFrameRiding(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PlayerFrameRiding)->Unit(benchmark::kMicrosecond);
+
+// The camera step alone at the start of the map, the follow target turning
+// a degree a frame so that the camera sweeps the walls round the player,
+// without (0) and with (1) keeping out of the level.
+void BM_FollowCameraStep(benchmark::State& state) {
+    Scene scene;
+    engine::Transform* followObject = scene.player->transform()->Find(PlayerTemplate::kFollowCamera);
+    auto* follow = followObject->gameObject()->GetComponent<engine::VirtualCamera>();
+    if (state.range(0) == 0) follow->thirdPersonFollow().collisionLayers = engine::LayerMask::Nothing;
+    engine::Transform* target = scene.controller->CameraFollowTarget->transform();
+    float yaw = 0.0f;
+    for (auto _ : state) {
+        yaw += 1.0f;
+        target->SetRotation(engine::Quaternion::Euler(10.0f, yaw, 0.0f));
+        scene.brain->UpdateCameras(kFrame);
+    }
+}
+BENCHMARK(BM_FollowCameraStep)->ArgName("collision")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

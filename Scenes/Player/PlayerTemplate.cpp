@@ -47,13 +47,15 @@ engine::VirtualCamera* FollowCamera(GameObject* player, engine::Transform* camer
     vcam->thirdPersonFollow().cameraDistance = 4.0f;
     vcam->thirdPersonFollow().shoulderOffset = {0.6f, 0.0f, 0.0f};
     vcam->thirdPersonFollow().verticalArmLength = 0.3f;
+    vcam->thirdPersonFollow().collisionLayers = PlayerTemplate::kCameraObstacleLayers;
     vcam->SetAim(engine::CameraAim::SameAsFollowTarget);
     vcam->SetLens({60.0f, 0.1f, 500.0f});
     return vcam;
 }
 
 // Rides behind and above the rider, turning with it, aimed at the point
-// the controller keeps ahead on the slide.
+// the controller keeps ahead on the slide. It keeps that view through the
+// tube and the walls it passes: the ride is seen as the slide was shaped.
 engine::VirtualCamera* SlideCamera(GameObject* player, engine::Transform* lookTarget) {
     auto* vcam = Child(player, PlayerTemplate::kSlideCamera, {0.0f, 1.8f, -3.2f})->AddComponent<engine::VirtualCamera>();
     vcam->SetFollow(player->transform());

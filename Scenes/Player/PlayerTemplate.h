@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics.h"
 
 class PoolMapBuilder;
 
@@ -10,9 +11,10 @@ class PoolMapBuilder;
 // CharacterInputs, the ThirdPersonController with its settings, the animated
 // figure (its animator on the player object, so that footstep and landing
 // events reach the controller), the camera root that the normal follow
-// camera tracks, a slide camera looking at the slide look target, and the
-// footstep and landing clips. Tagged "Player"; on a layer of its own so that
-// its ground check never finds its own capsule.
+// camera tracks (kept out of the level's walls), a slide camera looking at
+// the slide look target, and the footstep and landing clips. Tagged
+// "Player"; on a layer of its own so that its ground check never finds its
+// own capsule.
 //
 // The normal virtual camera needs a main camera with a CameraBrain (tag
 // "MainCamera") and the VirtualCameraSystem to be seen.
@@ -21,6 +23,9 @@ public:
     static constexpr int kLayer = 8;
     // Everything the player stands on: every layer but its own.
     static constexpr int kGroundLayers = ~(1 << kLayer);
+    // What the follow camera keeps out of: the level, not the player itself
+    // nor what is meant to be seen through.
+    static constexpr int kCameraObstacleLayers = kGroundLayers & engine::Physics::DefaultRaycastLayers;
 
     static constexpr const char* kCameraRoot = "PlayerCameraRoot";
     static constexpr const char* kFollowCamera = "PlayerFollowCamera";

@@ -106,7 +106,9 @@ glm::vec3 VirtualCamera::ThirdPersonPosition(const Transform& target, float delt
     const glm::quat heading = Quaternion::AngleAxis(yaw, glm::vec3(0.0f, 1.0f, 0.0f));
     const glm::vec3 shoulder = dampedFollowPosition_ + heading * rig.shoulderOffset;
     const glm::vec3 hand = shoulder + targetRotation * glm::vec3(0.0f, rig.verticalArmLength, 0.0f);
-    return hand - targetRotation * glm::vec3(0.0f, 0.0f, rig.cameraDistance);
+    const glm::vec3 wanted = hand - targetRotation * glm::vec3(0.0f, 0.0f, rig.cameraDistance);
+    // From the target itself, not its damped position: that is what must stay in view.
+    return collision_.Resolve(targetPosition, wanted, rig, deltaTime, hasPreviousPose_);
 }
 
 glm::quat VirtualCamera::AimRotation(const glm::vec3& position, float deltaTime) const {

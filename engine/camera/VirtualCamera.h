@@ -6,6 +6,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/camera/CameraCollision.h"
 #include "engine/camera/CameraPose.h"
 #include "engine/camera/LensSettings.h"
 #include "engine/camera/ThirdPersonFollowSettings.h"
@@ -18,7 +19,8 @@ class Transform;
 
 // How a virtual camera places itself.
 // None: where its own object stands.
-// ThirdPersonFollow: on the rig of ThirdPersonFollowSettings around Follow.
+// ThirdPersonFollow: on the rig of ThirdPersonFollowSettings around Follow,
+//   kept out of level geometry when the settings name collision layers.
 // HardLockToTarget: at Follow's position plus hardLockOffset in Follow's axes, undamped.
 enum class CameraBody { None, ThirdPersonFollow, HardLockToTarget };
 
@@ -98,6 +100,7 @@ private:
     std::uint64_t liveSince_ = 0;  // activation order, for ties of priority
     bool hasPreviousPose_ = false;
     glm::vec3 dampedFollowPosition_{0.0f};
+    CameraCollision collision_;
 };
 
 }  // namespace engine
