@@ -204,7 +204,7 @@ void PoolMapBuilder::BuildTileCell(int x, int z) {
 }
 
 void PoolMapBuilder::MarkWaterCells() {
-    const int width = mapData->width, height = mapData->height;
+    const int width = std::max(mapData->width, 0), height = std::max(mapData->height, 0);
     waterCells.assign(static_cast<size_t>(width) * static_cast<size_t>(height), false);
     for (const WaterAreaData& area : mapData->waterAreas) {
         for (int x = std::max(area.minCell.x, 0); x <= std::min(area.maxCell.x, width - 1); ++x)
