@@ -12,6 +12,10 @@ using Json = nlohmann::json;
 
 // The library's code for a number that overflows a double.
 constexpr int kNumberOverflow = 406;
+// Far beyond any document's nesting (a partition tree of 64 levels nests
+// about 70 deep), and it keeps a small text of brackets from costing a tree
+// of a hundred bytes per character.
+constexpr size_t kMaxDepth = 256;
 
 // The library's messages start with an "[json.exception...] " tag.
 std::string WithoutTag(std::string_view what) {
@@ -80,6 +84,10 @@ private:
     }
 
     bool Open(Json::value_t type) {
+        if (open_.size() >= kMaxDepth) {
+            fault_ = fmt::format("{} nests deeper than {} levels", Path(), kMaxDepth);
+            return false;
+        }
         Json* node = Place(Json(type));
         open_.push_back({node, {}});
         return true;

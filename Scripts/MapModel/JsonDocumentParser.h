@@ -13,6 +13,7 @@ class JsonDocumentParser {
 public:
     // The tree of text, or nothing with fault set to why not: "<member> is
     // <text>, outside the float range" for a number beyond every float,
-    // "not JSON (<the parser's message>)" for anything else.
+    // "<member> nests deeper than 256 levels", or "not JSON (<the parser's
+    // message>)" for anything else.
     static std::optional<nlohmann::json> Parse(const std::string& text, std::string& fault);
 };

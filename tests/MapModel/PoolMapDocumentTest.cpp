@@ -266,6 +266,15 @@ std::string WithNumberText(ordered_json& document, const std::function<ordered_j
 
 ordered_json PointAt(float x, float y, float z) { return {{"x", x}, {"y", y}, {"z", z}}; }
 
+// The path down to the bracket that opens level 257: the document, balls
+// and 254 arrays inside it are open.
+std::string DeepPath() {
+    std::string path = "balls";
+    for (int i = 0; i < 255; ++i) path += "[0]";
+    return path + " nests deeper than 256 levels";
+}
+const std::string kDeepBallsFault = DeepPath();
+
 // Documents within JSON's reach that ask for more than a number, the grid or
 // the game can hold.
 const BadDocument kOversizedDocuments[] = {
@@ -285,6 +294,13 @@ const BadDocument kOversizedDocuments[] = {
          return WithNumberText(d, [](ordered_json& m) -> ordered_json& { return m["cellSize"]; }, "2E+310");
      },
      "cellSize is 2E+310, outside the float range"},
+    {"brackets nested past reason",
+     [](ordered_json& d, const std::string&) {
+         std::string text = Dump(d);
+         text.replace(text.find("\"balls\": ["), 10, "\"balls\": " + std::string(300, '['));
+         return text;
+     },
+     kDeepBallsFault.c_str()},
     {"height beyond a float",
      [](ordered_json& d, const std::string&) {
          d["waterAreas"][0]["waterHeight"] = 1e39;
