@@ -42,8 +42,10 @@ public:
     bool end_array() { return Close(); }
 
     bool key(Json::string_t& name) {
-        open_.back().key = name;
-        member_ = &(*open_.back().node)[name];
+        auto& members = open_.back().node->get_ref<Json::object_t&>();
+        const auto member = members.emplace(name, nullptr).first;  // a repeated name: the last value wins
+        open_.back().key = &member->first;
+        member_ = &member->second;
         return true;
     }
 
@@ -58,28 +60,26 @@ public:
 private:
     struct OpenContainer {
         Json* node;
-        std::string key;  // the member being read, for an object
+        const std::string* key = nullptr;  // the member being read, for an object
     };
 
     // Pointers into an array stay valid: an array grows only after the
     // containers inside its last element have closed.
-    Json* Place(Json value) {
+    template <typename Value>
+    Json* Place(Value&& value) {
         if (open_.empty()) {
-            root_ = std::move(value);
+            root_ = Json(std::forward<Value>(value));
             return &root_;
         }
         Json& parent = *open_.back().node;
-        if (parent.is_array()) {
-            parent.push_back(std::move(value));
-            return &parent.back();
-        }
-        *member_ = std::move(value);
+        if (parent.is_array()) return &parent.get_ref<Json::array_t&>().emplace_back(std::forward<Value>(value));
+        *member_ = Json(std::forward<Value>(value));
         return member_;
     }
 
     template <typename Value>
     bool Add(Value&& value) {
-        Place(Json(std::forward<Value>(value)));
+        Place(std::forward<Value>(value));
         return true;
     }
 
@@ -88,8 +88,8 @@ private:
             fault_ = fmt::format("{} nests deeper than {} levels", Path(), kMaxDepth);
             return false;
         }
-        Json* node = Place(Json(type));
-        open_.push_back({node, {}});
+        Json* node = Place(type);
+        open_.push_back({node});
         return true;
     }
 
@@ -108,7 +108,7 @@ private:
                 const bool innermost = depth + 1 == open_.size();
                 path += fmt::format("[{}]", container.node->size() - (innermost ? 0 : 1));
             } else {
-                path += (path.empty() ? "" : ".") + container.key;
+                path += (path.empty() ? "" : ".") + (container.key ? *container.key : std::string());
             }
         }
         return path.empty() ? "the document" : path;

@@ -103,15 +103,22 @@ std::string LevelFault(std::string_view member, int level) {
     return fmt::format("{} is {}, outside the levels {}..{}", member, level, Limits::kMinLevel, Limits::kMaxLevel);
 }
 
+bool WithinReach(float value) { return std::fabs(value) <= Limits::kMaxCoordinate; }  // false for NaN too
+
 std::string CoordinateFault(std::string_view member, float value) {
-    if (std::fabs(value) <= Limits::kMaxCoordinate) return {};  // false for NaN too
+    if (WithinReach(value)) return {};
     return fmt::format("{} is {}, beyond \u00b1{}", member, value, Limits::kMaxCoordinate);
 }
 
+bool WithinReach(const glm::vec3& v) { return WithinReach(v.x) && WithinReach(v.y) && WithinReach(v.z); }
+
 std::string PositionFault(std::string_view member, const glm::vec3& v) {
-    return FirstOf({CoordinateFault(fmt::format("{}.x", member), v.x),
-                    CoordinateFault(fmt::format("{}.y", member), v.y),
-                    CoordinateFault(fmt::format("{}.z", member), v.z)});
+    if (WithinReach(v)) return {};
+    const char* const axes[] = {"x", "y", "z"};
+    for (int axis = 0; axis < 3; ++axis) {
+        if (!WithinReach(v[axis])) return CoordinateFault(fmt::format("{}.{}", member, axes[axis]), v[axis]);
+    }
+    return {};
 }
 
 // Well-formed UTF-8 (no overlong forms, surrogates or code points past
@@ -168,9 +175,7 @@ std::string OutsideFault(const PoolMapData& map, std::string_view where, const g
 
 std::string CellListFault(const PoolMapData& map, const char* listName, const std::vector<glm::ivec2>& cells) {
     for (size_t i = 0; i < cells.size(); ++i) {
-        if (std::string fault = OutsideFault(map, fmt::format("{}[{}]", listName, i), cells[i]); !fault.empty()) {
-            return fault;
-        }
+        if (!Inside(map, cells[i])) return OutsideFault(map, fmt::format("{}[{}]", listName, i), cells[i]);
     }
     return {};
 }
@@ -235,8 +240,7 @@ std::string SlidePointsFault(const SlideData& slide) {
     if (slide.points.size() > static_cast<size_t>(Limits::kMaxSlidePoints))
         return fmt::format("points has {} entries, more than {}", slide.points.size(), Limits::kMaxSlidePoints);
     for (size_t i = 0; i < slide.points.size(); ++i) {
-        if (std::string fault = PositionFault(fmt::format("points[{}]", i), slide.points[i]); !fault.empty())
-            return fault;
+        if (!WithinReach(slide.points[i])) return PositionFault(fmt::format("points[{}]", i), slide.points[i]);
     }
     // The knots are kept for the designer and never built from.
     for (size_t i = 0; i < slide.knots.size(); ++i) {
