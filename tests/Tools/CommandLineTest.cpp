@@ -22,7 +22,8 @@ using tool_runner::ToolRun;
 const fs::path kGame = fs::absolute("game/poolhall");
 const fs::path kViewer = fs::absolute("editor/viewer");
 const fs::path kMakeSounds = fs::absolute("editor/makesounds");
-const std::string kOffscreen = "export SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null;";
+// Offscreen GL on few threads, so that the runs leave the other tests room.
+const std::string kOffscreen = "export SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null LP_NUM_THREADS=2;";
 
 struct BadCommandLine {
     const fs::path* program;
@@ -146,18 +147,16 @@ TEST_F(CommandLineTest, DamagedOrMissingMapsEndTheViewerWithTheirError) {
 }
 
 // With a full disk the screenshot is not written: the run fails and the
-// picture already there stays. Without GL nothing can be drawn to check.
+// picture already there stays. Without GL no picture is even made.
 void ExpectAFullDiskToFailTheShotAndKeepTheOldPicture(const CommandLineTest& test, const fs::path& program,
                                                       const std::vector<std::string>& args) {
     const fs::path shot = test.dir / "shots/shot.png";
-    const ToolRun first = test.Run(program, args, kOffscreen);
-    if (ReadFile(shot).rfind("\x89PNG", 0) != 0) GTEST_SKIP() << "no GL context: " << first.err;
-    EXPECT_EQ(first.exitCode, 0) << first.err;
-
     std::ofstream(shot) << "old picture";
-    const ToolRun full = test.Run(program, args, kOffscreen + tool_runner::FullDisk(1));
-    EXPECT_EQ(full.exitCode, 1);
-    EXPECT_NE(full.err.find("the screenshot shots/shot.png was not saved"), std::string::npos) << full.err;
+    const ToolRun run = test.Run(program, args, kOffscreen + tool_runner::FullDisk(1));
+    if (run.err.find("headless") != std::string::npos) GTEST_SKIP() << "no GL context: " << run.err;
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("Failed to write file: shots/shot.png"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("the screenshot shots/shot.png was not saved"), std::string::npos) << run.err;
     EXPECT_EQ(ReadFile(shot), "old picture");
     EXPECT_EQ(std::distance(fs::directory_iterator(test.dir / "shots"), {}), 1) << "no temporary is left";
 }
