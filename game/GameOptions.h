@@ -1,18 +1,16 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
 // The game's command line, for developers and offscreen checks; a player
-// starts the game with none.
-//   --stage N          start in the game scene on stage N
-//   --show WHAT        drive the front end to title, select, loading, stage,
-//                      menu or clear before the screenshot
-//   --screenshot PATH  save the last frame as a PNG
-//   --frames N         run N frames of 1/60 s, then quit
-//   --size WxH         window size in pixels
-//   --dev              developer tools: the map picker button, F3 debug line
-//   --headless         no window (with --frames)
+// starts the game with none. Checked as a whole before anything starts.
 struct GameOptions {
+    // SDL opens no window wider or taller than this.
+    static constexpr int kMaxWindowSide = 16384;
+
+    bool help = false;
     int stage = 0;
     std::string show;
     std::string screenshot;
@@ -22,6 +20,9 @@ struct GameOptions {
     bool developer = false;
     bool headless = false;
 
-    // Unknown or malformed flags are reported and make ok false.
-    static GameOptions Parse(int argc, char** argv, bool& ok);
+    // The options of args (without the program name), or nothing with the
+    // reason in error.
+    static std::optional<GameOptions> Parse(const std::vector<std::string>& args, std::string& error);
+    // Every option, for --help and after a bad command line.
+    static std::string Usage();
 };

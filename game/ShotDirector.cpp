@@ -16,6 +16,11 @@ constexpr int kStageTitleFrames = 90;
 
 }  // namespace
 
+const std::vector<std::string>& ShotDirector::Screens() {
+    static const std::vector<std::string> screens = {"title", "select", "loading", "stage", "menu", "clear"};
+    return screens;
+}
+
 bool ShotDirector::Tick() {
     ++frame_;
     const bool ready = engine::SceneManager::GetActiveScene().name() == "GameScene" ? InStage() : InTitle();

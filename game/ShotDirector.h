@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // Drives the front end to one of its screens for an offscreen screenshot by
 // calling the operations its buttons call: "title", "select", "loading",
@@ -8,6 +9,9 @@
 class ShotDirector {
 public:
     explicit ShotDirector(std::string show, int stage) : show_(std::move(show)), stage_(stage) {}
+
+    // The screens it can drive to, in the order a player meets them.
+    static const std::vector<std::string>& Screens();
 
     // True once the screen asked for stands and has settled.
     bool Tick();

@@ -1,5 +1,8 @@
 #include <chrono>
+#include <cstdio>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "Scenes/Game/GameFacilities.h"
 #include "Scenes/Game/GameScenes.h"
@@ -13,6 +16,8 @@
 
 namespace {
 
+constexpr int kUsageError = 2;
+constexpr int kRunError = 1;
 constexpr float kFixedFrame = 1.0f / 60.0f;
 // A screenshot run gives up after this many frames if its screen never settles.
 constexpr int kMaxDirectedFrames = 1200;
@@ -31,8 +36,9 @@ bool ShouldStop(engine::Engine& engine) {
 }
 
 // Directed offscreen runs: fixed frames until the screen stands (or the
-// frame budget runs out), then the screenshot.
-void RunDirected(engine::Engine& engine, const GameOptions& options) {
+// frame budget runs out), then the screenshot. False when the screenshot
+// asked for was not saved.
+bool RunDirected(engine::Engine& engine, const GameOptions& options) {
     ShotDirector director(options.show, options.stage);
     const int budget = options.frames > 0 ? options.frames : kMaxDirectedFrames;
     bool settled = false;
@@ -41,10 +47,11 @@ void RunDirected(engine::Engine& engine, const GameOptions& options) {
         settled = !options.show.empty() && director.Tick();
     }
     if (!options.show.empty() && !settled) engine::Debug::LogWarning("poolhall: the screen did not settle");
-    if (!options.screenshot.empty()) {
-        engine::ScreenCapture::CaptureScreenshot(options.screenshot);
-        engine.Step(kFixedFrame);
-    }
+    if (options.screenshot.empty()) return true;
+    bool saved = false;
+    engine::ScreenCapture::CaptureScreenshot(options.screenshot, [&saved](bool ok) { saved = ok; });
+    engine.Step(kFixedFrame);
+    return saved;
 }
 
 void RunInteractive(engine::Engine& engine) {
@@ -60,22 +67,32 @@ void RunInteractive(engine::Engine& engine) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    bool ok = true;
-    const GameOptions options = GameOptions::Parse(argc, argv, ok);
-    if (!ok) return 2;
+    std::string error;
+    const std::optional<GameOptions> options = GameOptions::Parse({argv + 1, argv + argc}, error);
+    if (!options) {
+        std::fprintf(stderr, "poolhall: %s\n\n%s", error.c_str(), GameOptions::Usage().c_str());
+        return kUsageError;
+    }
+    if (options->help) {
+        std::fputs(GameOptions::Usage().c_str(), stdout);
+        return 0;
+    }
 
     engine::Engine engine;
-    StartFacilities(options);
-    GameScenes::RegisterAll(options.developer);
-    if (options.stage > 0) {
-        GameStageContext::selectedStageIndex = options.stage;
+    StartFacilities(*options);
+    GameScenes::RegisterAll(options->developer);
+    if (options->stage > 0) {
+        GameStageContext::selectedStageIndex = options->stage;
         GameScenes::StartIn(GameScenes::kGameScene);
     } else {
         GameScenes::StartIn(GameScenes::kTitleScene);
     }
 
-    if (options.frames > 0 || !options.show.empty() || !options.screenshot.empty()) {
-        RunDirected(engine, options);
+    if (options->frames > 0 || !options->show.empty() || !options->screenshot.empty()) {
+        if (!RunDirected(engine, *options)) {
+            std::fprintf(stderr, "poolhall: the screenshot %s was not saved\n", options->screenshot.c_str());
+            return kRunError;
+        }
     } else {
         RunInteractive(engine);
     }

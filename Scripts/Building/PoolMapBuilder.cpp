@@ -1,6 +1,7 @@
 #include "Scripts/Building/PoolMapBuilder.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include <fmt/format.h>
 
@@ -44,10 +45,6 @@ float SpiralStairYaw(Direction direction) {
         case Direction::West: return 270.0f;
     }
     return 0.0f;
-}
-
-bool ContainsCell(const WaterAreaData& area, int x, int z) {
-    return area.minCell.x <= x && x <= area.maxCell.x && area.minCell.y <= z && z <= area.maxCell.y;
 }
 
 bool HasFlag(int edges, EdgeFlags flag) {
@@ -175,6 +172,7 @@ PoolMapBuilder::Template PoolMapBuilder::GetStairPrefab(ShapeType shapeType) con
 // --- Grid passes ---
 
 void PoolMapBuilder::BuildTiles() {
+    MarkWaterCells();
     for (int x = 0; x < mapData->width; ++x)
         for (int z = 0; z < mapData->height; ++z) BuildTileCell(x, z);
 }
@@ -205,10 +203,18 @@ void PoolMapBuilder::BuildTileCell(int x, int z) {
     Place(GetTilePrefab(tile), levelPosition);
 }
 
+void PoolMapBuilder::MarkWaterCells() {
+    const int width = std::max(mapData->width, 0), height = std::max(mapData->height, 0);
+    waterCells.assign(static_cast<size_t>(width) * static_cast<size_t>(height), false);
+    for (const WaterAreaData& area : mapData->waterAreas) {
+        for (int x = std::max(area.minCell.x, 0); x <= std::min(area.maxCell.x, width - 1); ++x)
+            for (int z = std::max(area.minCell.y, 0); z <= std::min(area.maxCell.y, height - 1); ++z)
+                waterCells[static_cast<size_t>(x) + static_cast<size_t>(z) * width] = true;
+    }
+}
+
 float PoolMapBuilder::WaterOffset(int x, int z) const {
-    for (const WaterAreaData& area : mapData->waterAreas)
-        if (ContainsCell(area, x, z)) return kWaterOffset;
-    return 0.0f;
+    return waterCells[static_cast<size_t>(x) + static_cast<size_t>(z) * mapData->width] ? kWaterOffset : 0.0f;
 }
 
 void PoolMapBuilder::BuildWaterAreas() {
@@ -246,8 +252,9 @@ void PoolMapBuilder::BuildSpiralStairs() {
     if (spiralStairPrefabs.empty()) return;
     const int count = static_cast<int>(spiralStairPrefabs.size());
     for (const StairSpiralData& stair : mapData->stairspirals) {
-        const int span = std::abs(stair.endLevel - stair.startLevel);
-        const int index = span == 0 ? 0 : std::min(span - 1, count - 1);
+        // In 64 bits: the levels of a map made in code are not bounded.
+        const long long span = std::llabs(static_cast<long long>(stair.endLevel) - stair.startLevel);
+        const int index = span == 0 ? 0 : static_cast<int>(std::min<long long>(span - 1, count - 1));
         const glm::quat turn = engine::Quaternion::Euler(0.0f, SpiralStairYaw(stair.direction), 0.0f);
         Place(spiralStairPrefabs[index], Anchor(stair.cell.x, stair.startLevel, stair.cell.y), turn);
     }
@@ -411,8 +418,9 @@ int PoolMapBuilder::LevelAt(glm::ivec2 cell) const {
 }
 
 glm::vec3 PoolMapBuilder::Anchor(int x, int level, int z) const {
-    const int cs = mapData->cellSize;
-    return {static_cast<float>(x * cs), static_cast<float>(level * cs), static_cast<float>(z * cs)};
+    // In float, which a map made in code cannot overflow as it can an int.
+    const float cs = static_cast<float>(mapData->cellSize);
+    return {static_cast<float>(x) * cs, static_cast<float>(level) * cs, static_cast<float>(z) * cs};
 }
 
 engine::GameObject* PoolMapBuilder::Place(const Template& prefab, const glm::vec3& position,

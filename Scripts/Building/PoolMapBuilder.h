@@ -148,4 +148,9 @@ private:
     engine::GameObject* Place(const Template& prefab, const glm::vec3& position,
                               const glm::quat& rotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f)) const;
     bool RequireTemplate(const Template& prefab, const char* fieldName) const;
+
+    // The cells inside a water area, marked before the tile pass so that it
+    // looks each cell up once instead of scanning every area for it.
+    void MarkWaterCells();
+    std::vector<bool> waterCells;
 };

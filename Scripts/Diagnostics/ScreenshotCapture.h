@@ -5,7 +5,8 @@
 #include "engine/core/Component.h"
 
 // Saves the screen as "Screenshot_<local time>.png" in savePath when P is
-// pressed. Two shots within one second share a name; the later one wins.
+// pressed; a later shot within the same second gets a number after the time
+// ("Screenshot_<local time>_2.png"), so that no shot replaces another.
 class ScreenshotCapture : public engine::Behaviour<ScreenshotCapture> {
 public:
     const std::string savePath = "./Assets/Screenshots";
@@ -15,4 +16,10 @@ public:
 
 private:
     void TakeScreenshot();
+    // The first name of this second that neither an earlier shot of this
+    // component nor a file in the folder has taken.
+    std::string NextPath(const std::string& stamp);
+
+    std::string lastStamp_;
+    int shotsInLastStamp_ = 0;
 };

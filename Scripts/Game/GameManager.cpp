@@ -1,5 +1,6 @@
 #include "Scripts/Game/GameManager.h"
 
+#include <exception>
 #include <string>
 
 #include <fmt/format.h>
@@ -81,17 +82,34 @@ void GameManager::LoadCurrentStage() {
     StartCoroutine(LoadStageRoutine());
 }
 
+// Whatever stops it, the load ends with isLoadingStage_ cleared, so that
+// the menu's buttons can start another.
 engine::Routine GameManager::LoadStageRoutine() {
-    if (BeginLoad()) {
-        co_await engine::NextFrame();
-        if (BuildStage()) {
+    try {
+        if (BeginLoad()) {
             co_await engine::NextFrame();
-            co_await engine::WaitForFixedUpdate();
-            FinishLoad();
+            if (BuildStage()) {
+                co_await engine::NextFrame();
+                co_await engine::WaitForFixedUpdate();
+                FinishLoad();
+            }
         }
+    } catch (const std::exception& error) {
+        ReportLoadStopped(error.what());
+    } catch (...) {
+        ReportLoadStopped("an unknown error");
     }
     isLoadingStage_ = false;
 }
+
+void GameManager::ReportLoadStopped(const std::string& reason) const {
+    const int stageNo = generator ? generator->stageNo : GameStageContext::selectedStageIndex;
+    engine::Debug::LogError(fmt::format("Stage {} (Resources/{}.json) stopped loading: {}", stageNo,
+                                        StageResourcePath(stageNo), reason));
+    engine::Debug::LogError("Stage load failed: " + std::to_string(stageNo));
+}
+
+std::string GameManager::StageResourcePath(int stageNo) { return fmt::format("Stages/stage_{:02d}", stageNo); }
 
 void GameManager::FreezePlayer() {
     Enable(playerInput, false);
@@ -145,7 +163,7 @@ void GameManager::FinishLoad() {
 }
 
 std::shared_ptr<PoolMapData> GameManager::LoadStageJsonFromResources(int stageNo) const {
-    const std::string path = fmt::format("Stages/stage_{:02d}", stageNo);
+    const std::string path = StageResourcePath(stageNo);
     const std::optional<std::string> text = engine::Resources::LoadText(path);
     if (!text) {
         engine::Debug::LogError("Stage json not found: Resources/" + path + ".json");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "Scripts/Game/StageTitleUI.h"
@@ -68,6 +69,9 @@ private:
     bool BuildStage();
     void FinishLoad();
     std::shared_ptr<PoolMapData> LoadStageJsonFromResources(int stageNo) const;
+    // An error naming the stage and its document, then "Stage load failed: ".
+    void ReportLoadStopped(const std::string& reason) const;
+    static std::string StageResourcePath(int stageNo);
     void PlayStageBGM(int stageNo) const;
     void StopStageBGM() const;
     void FreezePlayer();

@@ -14,6 +14,7 @@
 #include "Scripts/Diagnostics/BSPDebug.h"
 #include "Scripts/Diagnostics/BSPDebugView.h"
 #include "Scripts/MapModel/MapUtil.h"
+#include "Scripts/MapModel/PoolMapLimits.h"
 #include "Scripts/MapModel/RoomTypeName.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Log.h"
@@ -187,6 +188,7 @@ void PoolMapGenerator::GenerateMainMap_Debug() {
 }
 
 std::shared_ptr<PoolMapData> PoolMapGenerator::GenerateMainMap() {
+    if (!CellSizeSupported("GenerateMainMap")) return nullptr;
     try {
         rng.emplace(seed);
         map = CreateEmptyMap("Main", width, height, cellSize, seed);
@@ -1336,9 +1338,19 @@ int PoolMapGenerator::ManhattanDistance(glm::ivec2 a, glm::ivec2 b) {
 // The recipes' fixed positions (pillars two cells in, the pool four cells in)
 // only fit a grid of at least 8 x 8 cells.
 bool PoolMapGenerator::RecipeSizeSupported(const std::string& recipe) const {
+    if (!CellSizeSupported(recipe)) return false;
     if (width >= 8 && height >= 8) return true;
     engine::Debug::LogError(
         fmt::format("{}: the map must be at least 8 x 8 cells, got {} x {}", recipe, width, height));
+    return false;
+}
+
+// A cell size of 0 or less stacks every cell on one point; no reader takes
+// a map with such a cell size, or with one past the limit.
+bool PoolMapGenerator::CellSizeSupported(const std::string& operation) const {
+    if (cellSize >= 1 && cellSize <= PoolMapLimits::kMaxCellSize) return true;
+    engine::Debug::LogError(fmt::format("{}: cellSize is {}, must be within 1..{}; no map generated", operation,
+                                        cellSize, PoolMapLimits::kMaxCellSize));
     return false;
 }
 

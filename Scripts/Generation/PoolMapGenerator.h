@@ -122,6 +122,11 @@ public:
     // distance term, rescaled when the highest level reaches 4.
     void AssignLevelsByGraph(const NodeList& nodes);
 
+    // Flat floor of a normal room whose eight neighbours are flat floor on
+    // the same level: where a start or goal may lie (checked before a stage
+    // document is saved).
+    static bool IsSafeStartGoalCell(const PoolMapData& data, int x, int z);
+
     // Places one wall-hole object from `holePrefab` at the top level of the
     // scene, its forward axis along dir; no clear of the map removes it.
     void CreateWallHole(glm::vec3 pos, glm::vec3 dir);
@@ -225,7 +230,6 @@ private:
     // --- Start and goal search ---
     static void SetStartAndGoal(PoolMapData& data);
     static std::vector<glm::ivec2> CollectSafeStartGoalCells(const PoolMapData& data);
-    static bool IsSafeStartGoalCell(const PoolMapData& data, int x, int z);
     static bool IsFlatNormalFloor(const PoolMapData& data, int x, int z);
     static BfsResult FindReachableCellsWithPath(const PoolMapData& data, glm::ivec2 start);
     static bool IsWalkableForPath(const PoolMapData& data, int x, int z);
@@ -238,6 +242,8 @@ private:
 
     // --- Test-map recipes ---
     bool RecipeSizeSupported(const std::string& recipe) const;
+    // False, with an error naming operation, for a cellSize no reader takes.
+    bool CellSizeSupported(const std::string& operation) const;
     void BuildIfBuilderSet(const std::shared_ptr<PoolMapData>& data);
     static void FillFloor(PoolMapData& data);
     static void FillWalls(PoolMapData& data);

@@ -2,13 +2,17 @@
 
 #include <charconv>
 #include <climits>
+#include <cmath>
 #include <cstdint>
-#include <initializer_list>
+#include <limits>
+#include <optional>
 #include <string_view>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "Scripts/MapModel/JsonDocumentParser.h"
+#include "Scripts/MapModel/PoolMapLimits.h"
 #include "engine/core/Log.h"
 
 namespace {
@@ -206,7 +210,10 @@ bool ReadValue(const Json& value, int& out, ReadFault& fault) {
 
 bool ReadValue(const Json& value, float& out, ReadFault& fault) {
     if (!value.is_number()) return WrongType(value, "a number", fault);
-    out = static_cast<float>(value.get<double>());
+    const double number = value.get<double>();
+    if (!(std::fabs(number) <= std::numeric_limits<float>::max()))
+        return fault.Set("is " + value.dump() + ", outside the float range");
+    out = static_cast<float>(number);
     return true;
 }
 
@@ -422,100 +429,6 @@ bool ReadMap(const Json& document, PoolMapData& map, ReadFault& fault) {
            ReadMember(document, "debugPathCells", map.debugPathCells, fault);
 }
 
-// ---- Well-formedness: what the consumers rely on when they index grids ----
-
-std::string SizeFault(const PoolMapData& map) {
-    if (map.width < 0) return fmt::format("width is {}, must not be negative", map.width);
-    if (map.height < 0) return fmt::format("height is {}, must not be negative", map.height);
-    if (map.cellSize <= 0) return fmt::format("cellSize is {}, must be greater than 0", map.cellSize);
-    const std::int64_t entries = static_cast<std::int64_t>(map.width) * map.height;
-    const std::pair<const char*, const std::vector<int>*> grids[] = {
-        {"tileMap", &map.tileMap},  {"levelMap", &map.levelMap},       {"shapeMap", &map.shapeMap},
-        {"edgeMap", &map.edgeMap},  {"roomTypeMap", &map.roomTypeMap}, {"holeMap", &map.holeMap},
-        {"slideMap", &map.slideMap}};
-    for (const auto& [name, grid] : grids) {
-        if (static_cast<std::int64_t>(grid->size()) != entries) {
-            return fmt::format("{} has {} entries, expected {}", name, grid->size(), entries);
-        }
-    }
-    return {};
-}
-
-bool Inside(const PoolMapData& map, const glm::ivec2& cell) {
-    return cell.x >= 0 && cell.y >= 0 && cell.x < map.width && cell.y < map.height;
-}
-
-// Empty when the cell is inside the grid.
-std::string OutsideFault(const PoolMapData& map, std::string_view where, const glm::ivec2& cell) {
-    if (Inside(map, cell)) return {};
-    return fmt::format("{} ({}, {}) is outside the {} x {} grid", where, cell.x, cell.y, map.width, map.height);
-}
-
-std::string FirstFault(std::initializer_list<std::string> faults) {
-    for (const std::string& fault : faults) {
-        if (!fault.empty()) return fault;
-    }
-    return {};
-}
-
-// The first record of list whose recordFault is not empty, named by its index.
-template <typename T, typename RecordFault>
-std::string ListFault(const char* listName, const std::vector<T>& list, RecordFault recordFault) {
-    for (size_t i = 0; i < list.size(); ++i) {
-        if (std::string fault = recordFault(list[i]); !fault.empty()) {
-            return fmt::format("{}[{}].{}", listName, i, fault);
-        }
-    }
-    return {};
-}
-
-std::string CellListFault(const PoolMapData& map, const char* listName, const std::vector<glm::ivec2>& cells) {
-    for (size_t i = 0; i < cells.size(); ++i) {
-        if (std::string fault = OutsideFault(map, fmt::format("{}[{}]", listName, i), cells[i]); !fault.empty()) {
-            return fault;
-        }
-    }
-    return {};
-}
-
-std::string CellFault(const PoolMapData& map) {
-    const auto cellOutside = [&map](const auto& record) { return OutsideFault(map, "cell", record.cell); };
-    return FirstFault({
-        OutsideFault(map, "startCell", map.startCell),
-        OutsideFault(map, "goalCell", map.goalCell),
-        ListFault("waterAreas", map.waterAreas,
-                  [&map](const WaterAreaData& water) {
-                      return FirstFault(
-                          {OutsideFault(map, "minCell", water.minCell), OutsideFault(map, "maxCell", water.maxCell)});
-                  }),
-        ListFault("slides", map.slides,
-                  [&map](const SlideData& slide) {
-                      return FirstFault({OutsideFault(map, "startCell", slide.startCell),
-                                         OutsideFault(map, "endCell", slide.endCell)});
-                  }),
-        ListFault("islands", map.islands, cellOutside),
-        ListFault("stairspirals", map.stairspirals, cellOutside),
-        ListFault("ladders", map.ladders, cellOutside),
-        ListFault("floatRings", map.floatRings, cellOutside),
-        ListFault("balls", map.balls, cellOutside),
-        ListFault("museumObjects", map.museumObjects, cellOutside),
-        CellListFault(map, "debugReachableCells", map.debugReachableCells),
-        CellListFault(map, "debugPathCells", map.debugPathCells),
-    });
-}
-
-std::string WellFormedFault(const PoolMapData& map) {
-    std::string fault = SizeFault(map);
-    return fault.empty() ? CellFault(map) : fault;
-}
-
-// nlohmann's messages start with an "[json.exception...] " tag.
-std::string ParseProblem(const nlohmann::json::parse_error& error) {
-    const std::string_view what = error.what();
-    const size_t tagEnd = what.find("] ");
-    return std::string(tagEnd == std::string_view::npos ? what : what.substr(tagEnd + 2));
-}
-
 void ReportBadDocument(const std::string& documentName, const std::string& fault) {
     engine::Debug::LogError("Bad map document \"" + documentName + "\": " + fault);
 }
@@ -557,22 +470,28 @@ std::string PoolMapDocument::ToJson(const PoolMapData& map) {
 }
 
 std::shared_ptr<PoolMapData> PoolMapDocument::FromJson(const std::string& text, const std::string& documentName) {
-    Json document;
-    try {
-        document = Json::parse(text);
-    } catch (const Json::parse_error& error) {
-        ReportBadDocument(documentName, "not JSON (" + ParseProblem(error) + ")");
+    std::string fault;
+    const std::optional<Json> document = JsonDocumentParser::Parse(text, fault);
+    if (!document) {
+        ReportBadDocument(documentName, fault);
         return nullptr;
     }
     auto map = std::make_shared<PoolMapData>();
     ReadFault readFault;
-    if (!ReadMap(document, *map, readFault)) {
+    if (!ReadMap(*document, *map, readFault)) {
         ReportBadDocument(documentName, readFault.Message());
         return nullptr;
     }
-    if (const std::string fault = WellFormedFault(*map); !fault.empty()) {
+    if (fault = PoolMapLimits::FirstFault(*map); !fault.empty()) {
         ReportBadDocument(documentName, fault);
         return nullptr;
     }
     return map;
+}
+
+bool PoolMapDocument::CanWrite(const PoolMapData& map, const std::string& documentName) {
+    const std::string fault = PoolMapLimits::FirstFault(map);
+    if (fault.empty()) return true;
+    engine::Debug::LogError("Map not written to \"" + documentName + "\", it could not be read back: " + fault);
+    return false;
 }

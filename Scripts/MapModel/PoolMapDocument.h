@@ -13,12 +13,19 @@
 // partition child as null.
 class PoolMapDocument {
 public:
-    // The indented (2 spaces) UTF-8 document text.
+    // The indented (2 spaces) UTF-8 document text. Writers ask CanWrite first:
+    // a map FromJson would refuse has no faithful text.
     static std::string ToJson(const PoolMapData& map);
 
     // The map of a document, or nullptr with an error naming documentName and
     // the fault when the text is not a well-formed map (not JSON, a missing or
-    // mistyped member, a grid of the wrong size, a cell outside the grid, a
-    // negative size): consumers index the grids with the cells they read.
+    // mistyped member, a number beyond its type, a grid of the wrong size, a
+    // cell outside the grid, a record beyond PoolMapLimits): consumers index
+    // the grids with the cells they read and build whatever the records ask for.
     static std::shared_ptr<PoolMapData> FromJson(const std::string& text, const std::string& documentName);
+
+    // True when FromJson would read map's text back; otherwise false with an
+    // error naming documentName and the fault (a number that is not finite,
+    // a name that is not UTF-8, a record beyond the limits).
+    static bool CanWrite(const PoolMapData& map, const std::string& documentName);
 };

@@ -6,12 +6,15 @@
 #include "engine/io/FileSystem.h"
 #include "engine/io/Resources.h"
 
-void PoolMapSaveLoad::SaveMap(const PoolMapData& map) {
-    if (!engine::FileSystem::DirectoryExists(saveFolder)) engine::FileSystem::CreateDirectory(saveFolder);
+bool PoolMapSaveLoad::SaveMap(const PoolMapData& map) {
     const std::string name = "map_" + engine::DateTime::Now().Format("yyyyMMdd_HHmmss") + ".json";
     const std::string path = engine::FileSystem::Combine(saveFolder, name);
-    if (!engine::FileSystem::WriteAllText(path, PoolMapDocument::ToJson(map))) return;
+    if (!PoolMapDocument::CanWrite(map, path)) return false;
+    if (!engine::FileSystem::DirectoryExists(saveFolder) && !engine::FileSystem::CreateDirectory(saveFolder))
+        return false;
+    if (!engine::FileSystem::WriteAllText(path, PoolMapDocument::ToJson(map))) return false;
     engine::Debug::Log("Saved map to: " + path);
+    return true;
 }
 
 std::shared_ptr<PoolMapData> PoolMapSaveLoad::LoadMap(const std::string& mapName) {

@@ -10,8 +10,10 @@
 class PoolMapSaveLoad {
 public:
     // Writes map to saveFolder as map_<yyyyMMdd_HHmmss>.json (local time),
-    // replacing a map saved within the same second.
-    static void SaveMap(const PoolMapData& map);
+    // replacing a map saved within the same second. False (logged) when the
+    // map could not be read back or the file could not be written; a file
+    // already there is then kept.
+    static bool SaveMap(const PoolMapData& map);
     // The map "Maps/<mapName>", or nullptr (logged) when missing or malformed.
     static std::shared_ptr<PoolMapData> LoadMap(const std::string& mapName);
 

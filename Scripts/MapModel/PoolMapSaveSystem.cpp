@@ -13,10 +13,12 @@ namespace {
 constexpr int kMinimumStageCount = 10;
 }
 
-void PoolMapSaveSystem::Save(const PoolMapData& map) {
+bool PoolMapSaveSystem::Save(const PoolMapData& map) {
     const std::string path = GetPath(map.stageNo);
-    if (!engine::FileSystem::WriteAllText(path, PoolMapDocument::ToJson(map))) return;
+    if (!PoolMapDocument::CanWrite(map, path)) return false;
+    if (!engine::FileSystem::WriteAllText(path, PoolMapDocument::ToJson(map))) return false;
     engine::Debug::Log("Saved: " + path);
+    return true;
 }
 
 std::shared_ptr<PoolMapData> PoolMapSaveSystem::Load(int stageNo) {

@@ -9,8 +9,10 @@
 // stage number: <folder>/stage_<n>.json.
 class PoolMapSaveSystem {
 public:
-    // Writes the map under its stageNo; the folder must exist.
-    static void Save(const PoolMapData& map);
+    // Writes the map under its stageNo; the folder must exist. False (logged)
+    // when the map could not be read back or the file could not be written;
+    // a file already there is then kept.
+    static bool Save(const PoolMapData& map);
     // The saved stage, or nullptr when there is none (logged) or it is malformed.
     static std::shared_ptr<PoolMapData> Load(int stageNo);
     static bool Exists(int stageNo);

@@ -2,7 +2,7 @@
 // resource store's Audio folder, with the index tables the sound manager's
 // clip lists follow.
 //
-//   makesounds <Assets/Resources/Audio>
+//   makesounds <Assets/Resources/Audio>   (makesounds --help for the usage)
 //
 // Effects and the player's clips are mono 16-bit .wav; music is stereo .wav
 // (tools/make-sounds.sh turns it into .ogg). Everything is made from seeded
@@ -18,6 +18,7 @@
 #include "MusicBook.h"
 #include "SongRenderer.h"
 #include "WaveFile.h"
+#include "engine/io/FileSystem.h"
 
 namespace {
 
@@ -60,8 +61,18 @@ bool WriteMono(const std::filesystem::path& file, const Signal& signal) {
     return ok;
 }
 
+// Reports a folder that cannot be made instead of throwing.
+bool MakeFolder(const std::filesystem::path& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (!error) return true;
+    std::fprintf(stderr, "makesounds: cannot make the folder %s (%s)\n", folder.string().c_str(),
+                 error.message().c_str());
+    return false;
+}
+
 bool WriteEffects(const std::filesystem::path& audio) {
-    std::filesystem::create_directories(audio / "SFX");
+    if (!MakeFolder(audio / "SFX")) return false;
     std::ofstream index(audio / "sfx_index.txt");
     index << "# Sound manager effect clips (sfxClips), by index. Made by editor/makesounds.\n"
           << "# index\tresource path\twhat it is\n";
@@ -75,7 +86,7 @@ bool WriteEffects(const std::filesystem::path& audio) {
 }
 
 bool WritePlayerClips(const std::filesystem::path& audio) {
-    std::filesystem::create_directories(audio / "Player");
+    if (!MakeFolder(audio / "Player")) return false;
     bool ok = true;
     for (int variant = 0; variant < 4; ++variant)
         ok &= WriteMono(audio / "Player" / ("footstep_tile_" + std::to_string(variant + 1) + ".wav"),
@@ -85,7 +96,7 @@ bool WritePlayerClips(const std::filesystem::path& audio) {
 }
 
 bool WriteMusic(const std::filesystem::path& audio) {
-    std::filesystem::create_directories(audio / "Music");
+    if (!MakeFolder(audio / "Music")) return false;
     std::ofstream index(audio / "bgm_index.txt");
     index << "# Sound manager music clips (bgmClips), by index; seamless loops. Made by editor/makesounds.\n"
           << "# index\tresource path\tmood\n";
@@ -104,14 +115,33 @@ bool WriteMusic(const std::filesystem::path& audio) {
     return ok && static_cast<bool>(index);
 }
 
+constexpr const char* kUsage =
+    "Usage: makesounds FOLDER\n"
+    "Synthesises the game's effects, player clips and music as .wav files, with\n"
+    "their index tables, into FOLDER (Assets/Resources/Audio; made when missing).\n"
+    "tools/make-sounds.sh runs it and turns the music into .ogg.\n"
+    "\n"
+    "Options:\n"
+    "  --help  this text\n";
+
+int UsageError(const std::string& message) {
+    std::fprintf(stderr, "makesounds: %s\n\n%s", message.c_str(), kUsage);
+    return 2;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: makesounds <Assets/Resources/Audio>\n");
-        return 2;
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.size() == 1 && args[0] == "--help") {
+        std::fputs(kUsage, stdout);
+        return 0;
     }
-    const std::filesystem::path audio = argv[1];
+    if (args.size() != 1) return UsageError("give exactly one output folder");
+    if (args[0].starts_with("-")) return UsageError("unknown option \"" + args[0] + "\"");
+    if (const std::string problem = engine::FileSystem::FolderWriteProblem(args[0]); !problem.empty())
+        return UsageError("the output folder \"" + args[0] + "\" " + problem);
+    const std::filesystem::path audio = args[0];
     const bool ok = WriteEffects(audio) && WritePlayerClips(audio) && WriteMusic(audio);
     return ok ? 0 : 1;
 }

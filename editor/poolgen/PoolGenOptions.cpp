@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/io/FileSystem.h"
+
 namespace {
 
 bool IsKnownCommand(const std::string& text) {
@@ -36,7 +38,32 @@ std::optional<PoolGenOptions> PoolGenOptions::Parse(const std::vector<std::strin
     }
     // A stage document carries the rules of its own stage unless told otherwise.
     if (options.saveStage && !options.settings.contains("stageNo")) options.settings["stageNo"] = *options.saveStage;
+    if (error = options.OutputFault(); !error.empty()) return std::nullopt;
     return options;
+}
+
+// Checked before the generator runs, so that a long run never ends unsaved
+// for a path that could not have been written.
+std::string PoolGenOptions::OutputFault() const {
+    const auto fileFault = [](const char* option, const std::string& path) {
+        if (path.empty()) return fmt::format("{} needs a file path", option);
+        if (engine::FileSystem::DirectoryExists(path)) return fmt::format("{} \"{}\" is a folder", option, path);
+        const size_t slash = path.find_last_of('/');
+        const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+        const std::string problem = engine::FileSystem::FolderWriteProblem(folder);
+        return problem.empty() ? problem : fmt::format("{} \"{}\": its folder {} {}", option, path, folder, problem);
+    };
+    if (outPath) {
+        if (std::string fault = fileFault("--out", *outPath); !fault.empty()) return fault;
+    }
+    if (saveStage) {
+        if (std::string fault = fileFault("--save-stage", StagePath(*saveStage)); !fault.empty()) return fault;
+    }
+    if (saveMap) {
+        const std::string problem = engine::FileSystem::FolderWriteProblem(kMapFolder);
+        if (!problem.empty()) return fmt::format("--save-map: the folder {} {}", kMapFolder, problem);
+    }
+    return {};
 }
 
 bool PoolGenOptions::IsSwitch(const std::string& name) {
@@ -78,10 +105,6 @@ bool PoolGenOptions::ParseOption(const std::string& name, const std::optional<st
         return true;
     }
     if (name == "out") {
-        if (value->empty()) {
-            error = "--out needs a file path";
-            return false;
-        }
         outPath = *value;
         return true;
     }

@@ -11,6 +11,8 @@
 class PoolGenOptions {
 public:
     static constexpr const char* kMainMapCommand = "Generate Main Map (Clear + Build)";
+    // Where --save-map writes, relative to the project folder.
+    static constexpr const char* kMapFolder = "Assets/Resources/Maps";
 
     bool help = false;
     std::string command = kMainMapCommand;
@@ -35,4 +37,6 @@ private:
     bool ParseOption(const std::string& name, const std::optional<std::string>& value, std::string& error);
     bool ParseSetting(const PoolGenSetting& setting, const std::string& value, std::string& error);
     static bool IsSwitch(const std::string& name);
+    // Why an output asked for cannot be written; empty when all can.
+    std::string OutputFault() const;
 };

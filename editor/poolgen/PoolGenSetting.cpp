@@ -7,15 +7,17 @@
 #include <fmt/format.h>
 
 #include "Scripts/Generation/PropTemplateCounts.h"
+#include "Scripts/MapModel/PoolMapLimits.h"
 
 namespace {
 
 using G = PoolMapGenerator;
 
-// Grids below 8 cells leave no room for the partition's room draws; above 256
-// the pictures and documents stop being useful to read.
+// Grids below 8 cells leave no room for the partition's room draws; the
+// readers take no larger grid or cell size than the map limits.
 constexpr double kMinGrid = 8;
-constexpr double kMaxGrid = 256;
+constexpr double kMaxGrid = PoolMapLimits::kMaxGridSide;
+constexpr double kMaxCellSize = PoolMapLimits::kMaxCellSize;
 constexpr double kIntMax = INT_MAX;
 constexpr double kMaxTemplates = 1000;
 
@@ -45,7 +47,7 @@ const std::vector<PoolGenSetting>& PoolGenSetting::All() {
         {"stageNo", &G::stageNo, 1, kIntMax},
         {"width", &G::width, kMinGrid, kMaxGrid},
         {"height", &G::height, kMinGrid, kMaxGrid},
-        {"cellSize", &G::cellSize, 1, 1000},
+        {"cellSize", &G::cellSize, 1, kMaxCellSize},
         {"seed", &G::seed, -kIntMax - 1, kIntMax},
         {"showDebugSplit", &G::showDebugSplit, 0, 1},
         {"showLeafRooms", &G::showLeafRooms, 0, 1},

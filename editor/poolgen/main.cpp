@@ -27,12 +27,15 @@ namespace {
 constexpr int kUsageError = 2;
 constexpr int kRunError = 1;
 
+// The log goes to stdout; quiet, only its errors, to stderr, so that no
+// failure goes unseen.
 void PrintLogTo(bool quiet) {
     engine::Debug::SetEcho(false);
-    if (quiet) return;
-    engine::Debug::SetListener([](const engine::LogEntry& entry) {
-        std::fprintf(stdout, "[%s] %s\n", engine::ToString(entry.level), entry.message.c_str());
-        std::fflush(stdout);
+    engine::Debug::SetListener([quiet](const engine::LogEntry& entry) {
+        if (quiet && entry.level != engine::LogLevel::Error) return;
+        std::FILE* out = quiet ? stderr : stdout;
+        std::fprintf(out, "[%s] %s\n", engine::ToString(entry.level), entry.message.c_str());
+        std::fflush(out);
     });
 }
 
@@ -88,6 +91,7 @@ void PrintSummary(const PoolMapData& map) {
 }
 
 bool WriteDocument(const PoolMapData& map, const std::string& path) {
+    if (!PoolMapDocument::CanWrite(map, path)) return false;
     const size_t slash = path.find_last_of('/');
     if (slash != std::string::npos && slash > 0 && !engine::FileSystem::CreateDirectory(path.substr(0, slash)))
         return false;
@@ -100,9 +104,26 @@ bool SaveRequested(const PoolGenOptions& options) {
     return options.saveMap || options.saveStage || options.outPath;
 }
 
+bool IsSafe(const PoolMapData& map, glm::ivec2 cell) {
+    return PoolMapGenerator::IsSafeStartGoalCell(map, cell.x, cell.y);
+}
+
+// A stage is played from its start to its goal: both must be safe floor,
+// and apart.
+bool HasAStageStartAndGoal(const PoolMapData& map) {
+    if (map.startCell != map.goalCell && IsSafe(map, map.startCell) && IsSafe(map, map.goalCell)) return true;
+    std::cerr << fmt::format(
+        "poolgen: the map has no distinct safe start and goal (start ({}, {}), goal ({}, {})), so it is no "
+        "stage; stage {} not saved\n",
+        map.startCell.x, map.startCell.y, map.goalCell.x, map.goalCell.y, map.stageNo);
+    return false;
+}
+
 bool Save(const PoolMapData& map, const PoolGenOptions& options) {
-    if (options.saveMap) PoolMapSaveLoad::SaveMap(map);
-    if (options.saveStage && !WriteDocument(map, PoolGenOptions::StagePath(*options.saveStage))) return false;
+    if (options.saveMap && !PoolMapSaveLoad::SaveMap(map)) return false;
+    if (options.saveStage &&
+        (!HasAStageStartAndGoal(map) || !WriteDocument(map, PoolGenOptions::StagePath(*options.saveStage))))
+        return false;
     if (options.outPath && !WriteDocument(map, *options.outPath)) return false;
     return true;
 }

@@ -6,6 +6,8 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "Scenes/Player/PlayerTemplate.h"
 #include "Scenes/Player/SoundManagerTemplate.h"
@@ -33,6 +35,8 @@
 
 namespace {
 
+constexpr int kUsageError = 2;
+constexpr int kRunError = 1;
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kScreenshotFrames = 3;
 // Long enough for the player to land at the start and the camera to settle.
@@ -105,13 +109,15 @@ bool ShouldStop(engine::Engine& engine) {
     return engine.quitRequested() || (render && render->windowShouldClose());
 }
 
-void Run(engine::Engine& engine, const ViewerOptions& o) {
+// False when the screenshot asked for was not saved.
+bool Run(engine::Engine& engine, const ViewerOptions& o) {
     if (!o.screenshot.empty()) {
         const int frames = o.frames > 0 ? o.frames : o.walk ? kWalkScreenshotFrames : kScreenshotFrames;
         engine.RunFrames(frames, kFrame);
-        engine::ScreenCapture::CaptureScreenshot(o.screenshot);
+        bool saved = false;
+        engine::ScreenCapture::CaptureScreenshot(o.screenshot, [&saved](bool ok) { saved = ok; });
         engine.Step(kFrame);
-        return;
+        return saved;
     }
     auto last = std::chrono::steady_clock::now();
     for (int frame = 0; !ShouldStop(engine) && (o.frames == 0 || frame < o.frames); ++frame) {
@@ -119,27 +125,40 @@ void Run(engine::Engine& engine, const ViewerOptions& o) {
         engine.Step(std::chrono::duration<float>(now - last).count());
         last = now;
     }
+    return true;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    bool ok = true;
-    const ViewerOptions options = ViewerOptions::Parse(argc, argv, ok);
-    if (!ok) return 2;
+    std::string error;
+    const std::optional<ViewerOptions> options = ViewerOptions::Parse({argv + 1, argv + argc}, error);
+    if (!options) {
+        std::fprintf(stderr, "viewer: %s\n\n%s", error.c_str(), ViewerOptions::Usage().c_str());
+        return kUsageError;
+    }
+    if (options->help) {
+        std::fputs(ViewerOptions::Usage().c_str(), stdout);
+        return 0;
+    }
     engine::Engine engine;
-    StartFacilities(engine, options);
+    // Before any window: a map that cannot be read ends the run at once.
+    std::shared_ptr<PoolMapData> map = LoadMap(*options);
+    if (!map) return kRunError;
+    StartFacilities(engine, *options);
 
-    std::shared_ptr<PoolMapData> map = LoadMap(options);
-    if (!map) return 1;
     PoolHallStage stage(static_cast<float>(map->cellSize));
     stage.Build(map);
-    if (options.walk)
+    if (options->walk)
         SpawnWalker(stage);
     else
-        MakeFlyCamera(*map, options);
-    Run(engine, options);
+        MakeFlyCamera(*map, *options);
+    const bool saved = Run(engine, *options);
     const engine::RenderStats& stats = engine::RenderSystem::Current()->Stats();
     std::printf("draw calls %d, instances %d, triangles %lld\n", stats.drawCalls, stats.instances, stats.triangles);
+    if (!saved) {
+        std::fprintf(stderr, "viewer: the screenshot %s was not saved\n", options->screenshot.c_str());
+        return kRunError;
+    }
     return 0;
 }

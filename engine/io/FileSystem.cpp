@@ -1,6 +1,9 @@
 #include "engine/io/FileSystem.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
@@ -33,10 +36,14 @@ std::optional<std::string> FileSystem::ReadAllText(const std::string& path) {
 }
 
 bool FileSystem::WriteAllText(const std::string& path, const std::string& text) {
+    return WriteAllBytes(path, text.data(), text.size());
+}
+
+bool FileSystem::WriteAllBytes(const std::string& path, const void* data, size_t size) {
     const std::string temporary = path + ".tmp";
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
+        out.write(static_cast<const char*>(data), static_cast<std::streamsize>(size));
         out.close();
         if (!out) {
             std::error_code ignored;
@@ -61,6 +68,51 @@ bool FileSystem::CreateDirectory(const std::string& path) {
     fs::create_directories(path, error);
     if (error) Debug::LogError("Failed to create folder: " + path + " (" + error.message() + ")");
     return DirectoryExists(path);
+}
+
+namespace {
+
+// Whether a new file can be made in folder: one is made and removed again.
+bool TakesNewFiles(const fs::path& folder) {
+    const fs::path probe = folder / (".write_probe_" + std::to_string(::getpid()));
+    std::FILE* file = std::fopen(probe.c_str(), "wx");
+    if (!file) return false;
+    std::fclose(file);
+    std::error_code ignored;
+    fs::remove(probe, ignored);
+    return true;
+}
+
+fs::path FolderOf(const std::string& path) {
+    const fs::path parent = fs::path(path).parent_path();
+    return parent.empty() ? fs::path(".") : parent;
+}
+
+}  // namespace
+
+std::string FileSystem::FileWriteProblem(const std::string& path) {
+    std::error_code error;
+    if (path.empty()) return "is empty";
+    if (fs::is_directory(path, error)) return "is a folder";
+    const fs::path folder = FolderOf(path);
+    if (!fs::exists(folder, error)) return "is in a missing folder";
+    if (!fs::is_directory(folder, error)) return "is in " + folder.string() + ", which is not a folder";
+    if (!TakesNewFiles(folder)) return "is in a folder that cannot be written to";
+    return {};
+}
+
+std::string FileSystem::FolderWriteProblem(const std::string& folder) {
+    std::error_code error;
+    if (folder.empty()) return "is empty";
+    fs::path existing = folder;
+    while (!fs::exists(existing, error) && existing.has_relative_path()) existing = FolderOf(existing.string());
+    if (!fs::exists(existing, error)) return "has no part that exists";
+    const bool whole = existing == fs::path(folder);
+    if (!fs::is_directory(existing, error))
+        return whole ? "is a file, not a folder" : "is under " + existing.string() + ", which is a file";
+    if (!TakesNewFiles(existing))
+        return whole ? "cannot be written to" : "is under " + existing.string() + ", which cannot be written to";
+    return {};
 }
 
 std::vector<std::string> FileSystem::GetFiles(const std::string& folder, const std::string& pattern) {

@@ -21,8 +21,21 @@ public:
     // half a document. Returns false and logs an error on failure.
     static bool WriteAllText(const std::string& path, const std::string& text);
 
+    // The same for bytes (images and other binary files).
+    static bool WriteAllBytes(const std::string& path, const void* data, size_t size);
+
     // Creates the folder with any missing parents; true when it exists after.
     static bool CreateDirectory(const std::string& path);
+
+    // Empty when a file can be written at path now: path is not a folder,
+    // its folder exists and takes new files (tried by making one). Otherwise
+    // why not, as a phrase after the path: "is a folder", "is in a missing
+    // folder", "is in a folder that cannot be written to".
+    static std::string FileWriteProblem(const std::string& path);
+    // Empty when files can be written into folder, once any missing part of
+    // it is created: the nearest part that exists is a folder that takes
+    // new files. Otherwise why not, as a phrase after the path.
+    static std::string FolderWriteProblem(const std::string& folder);
 
     // Names of the files (not subfolders) directly in folder whose names
     // match pattern ('*' any run of characters, '?' one character), sorted.

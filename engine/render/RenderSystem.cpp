@@ -168,14 +168,16 @@ void RenderSystem::DrawCamera(const Camera& camera, const FrameLighting& lightin
 }
 
 void RenderSystem::CaptureIfRequested() {
-    for (const std::string& path : std::exchange(captureRequests_, {})) {
+    for (auto& [path, done] : std::exchange(captureRequests_, {})) {
         std::string error;
-        if (backend_->CapturePng(path, error))
+        const bool saved = backend_->CapturePng(path, error);
+        if (saved)
             Debug::Log("ScreenCapture: saved " + path);
         else if (backend_->isHeadless())
             Debug::LogWarning("ScreenCapture: " + error);
         else
             Debug::LogError("ScreenCapture: " + error);
+        if (done) done(saved);
     }
 }
 
@@ -192,6 +194,8 @@ void RenderSystem::Shutdown() {
 void RenderSystem::AddRenderer(MeshRenderer* renderer) { scene_->Add(renderer); }
 void RenderSystem::RemoveRenderer(MeshRenderer* renderer) { scene_->Remove(renderer); }
 void RenderSystem::RendererChanged(MeshRenderer* renderer) { scene_->Invalidate(renderer); }
-void RenderSystem::RequestCapture(const std::string& path) { captureRequests_.push_back(path); }
+void RenderSystem::RequestCapture(const std::string& path, std::function<void(bool)> done) {
+    captureRequests_.emplace_back(path, std::move(done));
+}
 
 }  // namespace engine

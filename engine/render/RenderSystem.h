@@ -80,7 +80,8 @@ public:
     // Its mesh, material or static setting changed, or it asks for its
     // placement to be read again: it is regrouped and placed next frame.
     void RendererChanged(MeshRenderer* renderer);
-    void RequestCapture(const std::string& path);
+    // done (may be empty) hears whether the file was written.
+    void RequestCapture(const std::string& path, std::function<void(bool)> done);
     WindowEvents& windowEvents() { return *windowEvents_; }
     RenderBackend& backend() { return *backend_; }
 
@@ -103,7 +104,7 @@ private:
     bool windowShouldClose_ = false;
     std::vector<std::pair<int, std::function<void()>>> overlays_;
     int nextOverlayId_ = 1;
-    std::vector<std::string> captureRequests_;
+    std::vector<std::pair<std::string, std::function<void(bool)>>> captureRequests_;
 };
 
 }  // namespace engine

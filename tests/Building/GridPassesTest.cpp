@@ -1,3 +1,5 @@
+#include <climits>
+
 #include <gtest/gtest.h>
 
 #include "BuilderFixture.h"
@@ -174,6 +176,8 @@ TEST_F(BuilderTest, SpiralStairTemplateFollowsTheLevelSpanAndTurnsByDirection) {
         {0, 1, Direction::North, "Spiral1", 0.0f}, {0, 2, Direction::South, "Spiral2", 180.0f},
         {0, 3, Direction::East, "Spiral2", 90.0f}, {2, 2, Direction::West, "Spiral1", 270.0f},
         {3, 1, Direction::North, "Spiral2", 0.0f}, {1, 2, static_cast<Direction>(7), "Spiral1", 0.0f},
+        // Spans past the int range: the tallest template, not one off the list.
+        {INT_MIN, 0, Direction::North, "Spiral2", 0.0f}, {INT_MAX, INT_MIN, Direction::East, "Spiral2", 90.0f},
     };
     auto map = MakeMap(6, 6);
     for (const Case& c : cases) map->stairspirals.push_back({{2, 3}, c.start, c.end, 0, c.direction});

@@ -1,5 +1,10 @@
+#include <fstream>
+#include <new>
+#include <regex>
+
 #include "GameManagerFixture.h"
 #include "engine/input/InputSystem.h"
+#include "engine/io/FileSystem.h"
 
 namespace {
 
@@ -127,6 +132,61 @@ TEST_F(GameManagerTest, AMissingStageDocumentStopsTheLoadBehindTheBlackPanel) {
 
     PressEscape();
     EXPECT_TRUE(gm->isMenuOpen()) << "the menu still works after a failed load";
+}
+
+// What the builder may throw while a stage is built.
+class ThrowsWhenPlaced : public engine::Behaviour<ThrowsWhenPlaced> {
+public:
+    void Awake() override { throw std::bad_alloc(); }
+};
+
+TEST_F(GameManagerTest, ALoadStoppedByAnErrorEndsAndTheButtonsLoadAgain) {
+    GameStageContext::selectedStageIndex = 3;
+    LoadToEnd();
+    const engine::Ref<engine::GameObject> floor = generator->builder->floorPrefab;
+    engine::GameObject* throwing = engine::GameObject::CreateTemplate("BadFloor");
+    throwing->AddComponent<ThrowsWhenPlaced>();
+    generator->builder->floorPrefab = throwing;
+    engine::Debug::Clear();
+    gm->RetryStage();
+    ASSERT_TRUE(RunUntil([&] { return !gm->isLoadingStage(); }, 20)) << "the load must end";
+
+    std::vector<std::string> logged;
+    for (const engine::LogEntry& e : engine::Debug::Entries())
+        if (e.level == LogLevel::Error) logged.push_back(e.message);
+    EXPECT_EQ(logged, (std::vector<std::string>{
+                          "Stage 3 (Resources/Stages/stage_03.json) stopped loading: std::bad_alloc",
+                          "Stage load failed: 3"}));
+    EXPECT_TRUE(gm->canvasBlack->activeSelf());
+    EXPECT_FALSE(input->enabled());
+
+    generator->builder->floorPrefab = floor;
+    engine::Debug::Clear();
+    gm->NextStage();
+    ASSERT_TRUE(RunUntil([&] { return !gm->isLoadingStage(); }, 20));
+    EXPECT_TRUE(engine::Debug::Contains("Loaded Stage: 4", LogLevel::Info)) << "NEXT works after the failure";
+    EXPECT_FALSE(gm->canvasBlack->activeSelf());
+    EXPECT_TRUE(input->enabled());
+}
+
+TEST_F(GameManagerTest, ADamagedStageDocumentIsNamedAndEndsTheLoad) {
+    GameStageContext::selectedStageIndex = 3;
+    LoadToEnd();
+    const std::string path = engine::Resources::Root() + "/Stages/stage_03.json";
+    const std::string good = engine::FileSystem::ReadAllText(path).value_or("");
+    std::ofstream(path) << std::regex_replace(good, std::regex("\"cellSize\": [0-9]+"), "\"cellSize\": 3e400");
+    engine::Debug::Clear();
+    gm->RetryStage();
+    ASSERT_TRUE(RunUntil([&] { return !gm->isLoadingStage(); }, 20));
+
+    std::vector<std::string> logged;
+    for (const engine::LogEntry& e : engine::Debug::Entries())
+        if (e.level == LogLevel::Error) logged.push_back(e.message);
+    EXPECT_EQ(logged, (std::vector<std::string>{
+                          "Bad map document \"Stages/stage_03\": cellSize is 3e400, outside the float range",
+                          "Stage load failed: 3"}));
+    PressEscape();
+    EXPECT_TRUE(gm->isMenuOpen());
 }
 
 TEST_F(GameManagerTest, StageDocumentPathsUseTwoDigitsAtLeast) {

@@ -247,6 +247,24 @@ TEST_F(RecipesTest, RecipesNeedEightByEightCells) {
     }
 }
 
+// A cell size no reader takes makes no map, from any command.
+TEST_F(RecipesTest, EveryCommandRefusesACellSizeNoReaderTakes) {
+    BuilderScene scene;
+    gen->builder = scene.builder;
+    for (const int cellSize : {0, -3, 65}) {
+        gen->cellSize = cellSize;
+        for (const auto& [text, command] : PoolMapGenerator::Commands()) {
+            if (text == "Clear Map Data") continue;
+            engine::Debug::Clear();
+            gen->RunCommand(text);
+            const std::string expected = "cellSize is " + std::to_string(cellSize) + ", must be within 1..64";
+            EXPECT_TRUE(engine::Debug::Contains(expected, engine::LogLevel::Error)) << text << " " << cellSize;
+            EXPECT_EQ(scene.builder->mapData, nullptr) << text << " " << cellSize;
+        }
+        EXPECT_EQ(gen->GenerateMainMap(), nullptr) << cellSize;
+    }
+}
+
 TEST_F(RecipesTest, CentralPoolAddsRailBitsAndKeepsLevels) {
     auto m = Blank(8, 8, TileType::Floor);
     At(m->levelMap, *m, 3, 3) = 2;

@@ -1,10 +1,14 @@
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "MapModel/FilledMap.h"
+#include "Support/FullDisk.h"
 #include "Scripts/MapModel/PoolMapDocument.h"
 #include "Scripts/MapModel/PoolMapLoader.h"
 #include "Scripts/MapModel/PoolMapSaveLoad.h"
@@ -172,6 +176,44 @@ TEST_F(PoolMapFilesTest, SecondSaveInTheSameSecondReplacesTheFirst) {
     EXPECT_EQ(read->mapName, "MazePool");
     EXPECT_EQ(read->width, 24);
     EXPECT_TRUE(Debug::Contains("Loaded map: map_20240305_140709", LogLevel::Info));
+}
+
+// Both writers, on a full disk and with a map no reader would take back:
+// false, an error, no success message, and the file already there kept.
+TEST_F(PoolMapFilesTest, FailedSavesKeepTheOldFileAndSaySo) {
+    fs::current_path(work);
+    engine::DateTime::SetNowOverride(engine::DateTime{2024, 3, 5, 14, 7, 9});
+    struct Writer {
+        const char* name;
+        std::string path;
+        std::function<bool(const PoolMapData&)> save;
+        const char* success;
+    };
+    const Writer writers[] = {
+        {"Save", persistent + "/stage_7.json", PoolMapSaveSystem::Save, "Saved: "},
+        {"SaveMap", work + "/Assets/Resources/Maps/map_20240305_140709.json", PoolMapSaveLoad::SaveMap,
+         "Saved map to: "},
+    };
+    for (const Writer& writer : writers) {
+        fs::create_directories(fs::path(writer.path).parent_path());
+        ASSERT_TRUE(FileSystem::WriteAllText(writer.path, "old document"));
+        for (const bool fullDisk : {true, false}) {
+            Debug::Clear();
+            auto map = MakeFilledMap(20, 20);
+            if (!fullDisk) map->slides[0].radius = std::nanf("");
+            {
+                std::optional<FullDisk> disk;
+                if (fullDisk) disk.emplace(1024);
+                EXPECT_FALSE(writer.save(*map)) << writer.name;
+            }
+            const std::string context = std::string(writer.name) + (fullDisk ? " on a full disk" : " of NaN");
+            EXPECT_EQ(FileSystem::ReadAllText(writer.path), "old document") << context;
+            EXPECT_EQ(FileSystem::GetFiles(fs::path(writer.path).parent_path().string(), "*.tmp").size(), 0u)
+                << context;
+            EXPECT_EQ(Debug::Count(LogLevel::Error), 1) << context;
+            EXPECT_FALSE(Debug::Contains(writer.success, LogLevel::Info)) << context;
+        }
+    }
 }
 
 TEST_F(PoolMapFilesTest, MapListNamesTheTextResourcesInOrder) {

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <iterator>
 #include <string>
 #include <vector>
+
+#include "Tools/ToolRunner.h"
 
 #include "Scripts/MapModel/PoolMapDocument.h"
 #include "engine/core/Log.h"
@@ -15,28 +15,11 @@
 namespace {
 
 namespace fs = std::filesystem;
+using tool_runner::ReadFile;
+using tool_runner::ToolRun;
 
 // Tests run in the build folder, where the tool is built as editor/poolgen.
 const fs::path kTool = fs::absolute("editor/poolgen");
-
-struct ToolRun {
-    int exitCode;
-    std::string out;
-    std::string err;
-};
-
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-std::string Quoted(const std::string& arg) {
-    std::string quoted = "'";
-    for (char c : arg) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return quoted + "'";
-}
 
 class PoolgenTool : public ::testing::Test {
 protected:
@@ -52,13 +35,8 @@ protected:
     void TearDown() override { fs::remove_all(dir); }
 
     // Runs the tool with dir as its working directory.
-    ToolRun Run(const std::vector<std::string>& args) const {
-        std::string command = "cd " + Quoted(dir.string()) + " && " + Quoted(kTool.string());
-        for (const std::string& arg : args) command += " " + Quoted(arg);
-        command += " >" + Quoted((dir / "stdout.txt").string()) + " 2>" + Quoted((dir / "stderr.txt").string());
-        const int status = std::system(command.c_str());
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(dir / "stdout.txt"),
-                ReadFile(dir / "stderr.txt")};
+    ToolRun Run(const std::vector<std::string>& args, const std::string& setup = "") const {
+        return tool_runner::Run(kTool, args, dir, setup);
     }
 
     std::shared_ptr<PoolMapData> ReadMap(const fs::path& path) const {
@@ -100,7 +78,13 @@ TEST_F(PoolgenTool, BadCommandLinesFailWithAClearMessage) {
         {{"--save-stage", "0"}, "--save-stage expects a stage number of at least 1"},
         {{"--shared-seed", "x"}, "--shared-seed expects a whole number"},
         {{"stray"}, "unexpected argument \"stray\""},
+        {{"--cellSize", "65"}, "--cellSize must be within 1..64, got 65"},
+        {{"--out", "."}, "--out \".\" is a folder"},
+        {{"--out", "notes.txt/map.json"}, "--out \"notes.txt/map.json\": its folder notes.txt is a file, not a folder"},
+        {{"--out", "/sys/poolgen/map.json"}, "its folder /sys/poolgen is under /sys, which cannot be written to"},
+        {{"--out="}, "--out needs a file path"},
     };
+    std::ofstream(dir / "notes.txt") << "notes";
     for (const auto& [args, message] : cases) {
         const ToolRun run = Run(args);
         EXPECT_EQ(run.exitCode, 2) << args.front();
@@ -157,6 +141,41 @@ TEST_F(PoolgenTool, TestRecipeCommandsSaveTheirMap) {
     EXPECT_EQ(map->mapName, "SimplePoolRoom");
     EXPECT_EQ(map->width, 16);
     EXPECT_EQ(map->height, 12);
+}
+
+// Each way of saving, on a full disk: the error is shown even with --quiet,
+// the run fails, and the document already there is kept.
+TEST_F(PoolgenTool, AFailedWriteIsShownAndFailsTheRunEvenWhenQuiet) {
+    struct Case {
+        std::vector<std::string> args;
+        fs::path kept;  // a document there before the run
+    };
+    const Case cases[] = {
+        {{"--save-map"}, "Assets/Resources/Maps/map_old.json"},
+        {{"--save-stage", "7"}, "Assets/Resources/Stages/stage_07.json"},
+        {{"--out", "maps/out.json"}, "maps/out.json"},
+    };
+    for (const Case& c : cases) {
+        fs::create_directories((dir / c.kept).parent_path());
+        std::ofstream(dir / c.kept) << "old";
+        std::vector<std::string> args = c.args;
+        args.insert(args.end(), {"--quiet", "--seed", "9", "--shared-seed", "9"});
+        const ToolRun run = Run(args, tool_runner::FullDisk(4));
+        EXPECT_EQ(run.exitCode, 1) << c.args.front();
+        EXPECT_NE(run.err.find("[error] Failed to write file: "), std::string::npos) << c.args.front() << run.err;
+        EXPECT_EQ(ReadFile(dir / c.kept), "old") << c.args.front();
+        const auto files = std::distance(fs::directory_iterator((dir / c.kept).parent_path()), {});
+        EXPECT_EQ(files, 1) << c.args.front() << ": nothing else, no temporary, is left";
+    }
+}
+
+TEST_F(PoolgenTool, AStageNeedsASafeStartAndGoalApart) {
+    const ToolRun run = Run({"--command", "Generate Simple Pool Room", "--save-stage", "3", "--quiet"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("the map has no distinct safe start and goal (start (0, 0), goal (0, 0))"),
+              std::string::npos)
+        << run.err;
+    EXPECT_FALSE(fs::exists(dir / "Assets/Resources/Stages/stage_03.json"));
 }
 
 TEST_F(PoolgenTool, ClearingBuildsNothingToSave) {

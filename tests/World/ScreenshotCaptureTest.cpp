@@ -2,10 +2,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "Support/FullDisk.h"
 #include "Support/OffscreenRender.h"
 
 #include "Scripts/Diagnostics/ScreenshotCapture.h"
@@ -16,6 +18,7 @@
 #include "engine/io/DateTime.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/ScreenCapture.h"
 
 namespace {
 
@@ -78,37 +81,79 @@ protected:
     fs::path dir;
 };
 
-// Headless nothing can be read back, but the folder, the name and the log
-// line are the component's own.
-TEST_F(ScreenshotCaptureTest, HeadlessKeyPressLogsTheTimeStampedPath) {
+// Headless nothing can be read back, but the folder and the name are the
+// component's own, and the shot that was not written is an error.
+TEST_F(ScreenshotCaptureTest, HeadlessKeyPressReportsTheTimeStampedPathAsNotSaved) {
     engine::WindowSettings settings;
     settings.headless = true;
     engine::RenderSystem::Init(settings);
     Place();
     EXPECT_TRUE(fs::is_directory(dir / "Assets" / "Screenshots"));
     PressP(5);
-    EXPECT_EQ(SavedCount(), 1);  // held for several frames, still one shot
-    EXPECT_TRUE(engine::Debug::Contains(kSaved + kFirst, engine::LogLevel::Info));
+    EXPECT_EQ(SavedCount(), 0);
+    EXPECT_TRUE(engine::Debug::Contains("Screenshot not saved: " + kFirst, engine::LogLevel::Error));
+    EXPECT_EQ(engine::Debug::Count(engine::LogLevel::Error), 1);  // held for several frames, still one shot
 }
 
-TEST_F(ScreenshotCaptureTest, OffscreenShotsWriteOnePngPerSecond) {
+TEST_F(ScreenshotCaptureTest, OffscreenShotsInOneSecondAreAllKept) {
     engine::RenderSystem* render = InitOffscreenRender(64, 48);
     ASSERT_NE(render, nullptr);
     if (render->isHeadless()) GTEST_SKIP() << "no GL context could be made";
     Place();
 
     PressP();
-    PressP();  // the same second: the same name, replaced
-    const fs::path folder = dir / "Assets" / "Screenshots";
-    EXPECT_TRUE(IsPng(folder / "Screenshot_20250102_030405.png"));
+    PressP();  // the same second: numbered after the time
+    PressP();
     engine::DateTime later = kClock;
     later.second = 6;
     engine::DateTime::SetNowOverride(later);
     PressP();
-    EXPECT_TRUE(IsPng(folder / "Screenshot_20250102_030406.png"));
-    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 2);
-    EXPECT_EQ(SavedCount(), 3);
+    const fs::path folder = dir / "Assets" / "Screenshots";
+    for (const char* name : {"Screenshot_20250102_030405.png", "Screenshot_20250102_030405_2.png",
+                             "Screenshot_20250102_030405_3.png", "Screenshot_20250102_030406.png"})
+        EXPECT_TRUE(IsPng(folder / name)) << name;
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 4);
+    EXPECT_EQ(SavedCount(), 4);
+    EXPECT_TRUE(engine::Debug::Contains(kSaved + "./Assets/Screenshots/Screenshot_20250102_030405_2.png",
+                                        engine::LogLevel::Info));
     EXPECT_EQ(engine::Debug::Count(engine::LogLevel::Error), 0);
+}
+
+// A name already in the folder (from an earlier run) is not taken either.
+TEST_F(ScreenshotCaptureTest, AShotKeepsAPictureOfTheSameSecondFromBefore) {
+    engine::RenderSystem* render = InitOffscreenRender(64, 48);
+    ASSERT_NE(render, nullptr);
+    if (render->isHeadless()) GTEST_SKIP() << "no GL context could be made";
+    Place();
+    std::ofstream(kFirst) << "earlier run";
+    PressP();
+    EXPECT_TRUE(IsPng(dir / "Assets/Screenshots/Screenshot_20250102_030405_2.png"));
+    std::ifstream in(kFirst);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "earlier run");
+}
+
+TEST_F(ScreenshotCaptureTest, OnAFullDiskTheOldPictureStaysAndTheFailureIsReported) {
+    engine::RenderSystem* render = InitOffscreenRender(64, 48);
+    ASSERT_NE(render, nullptr);
+    if (render->isHeadless()) GTEST_SKIP() << "no GL context could be made";
+    Place();
+    const std::string path = (dir / "shot.png").string();
+    std::ofstream(path) << "old picture";
+    std::optional<bool> saved;
+    {
+        const FullDisk disk(64);
+        engine::ScreenCapture::CaptureScreenshot(path, [&](bool ok) { saved = ok; });
+        eng.Step(kFrame);
+        PressP();
+    }
+    EXPECT_EQ(saved, false);
+    std::ifstream in(path);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "old picture");
+    EXPECT_TRUE(engine::Debug::Contains("ScreenCapture: could not write " + path, engine::LogLevel::Error));
+    EXPECT_TRUE(engine::Debug::Contains("Screenshot not saved: " + kFirst, engine::LogLevel::Error));
+    EXPECT_FALSE(fs::exists(kFirst));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2);  // Assets and shot.png
+    EXPECT_EQ(SavedCount(), 0);
 }
 
 }  // namespace

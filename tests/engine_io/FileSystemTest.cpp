@@ -1,10 +1,15 @@
 #include "engine/io/FileSystem.h"
 
+#include <unistd.h>
+
 #include <filesystem>
+#include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "Support/FullDisk.h"
 #include "engine_io/TempFolder.h"
 
 namespace {
@@ -42,6 +47,64 @@ TEST_F(FileSystemTest, FailedWriteKeepsTheOldFileAndLogs) {
     EXPECT_FALSE(FileSystem::WriteAllText(path, "new"));
     EXPECT_EQ(FileSystem::ReadAllText(path), "old");
     EXPECT_TRUE(Debug::Contains("Failed to write file: " + path, LogLevel::Error));
+}
+
+TEST_F(FileSystemTest, FullDiskKeepsTheOldFileAndLeavesNoTemporary) {
+    const std::string path = folder / "shot.png";
+    ASSERT_TRUE(FileSystem::WriteAllText(path, "old picture"));
+    const std::string bytes(64 * 1024, '\x89');
+    {
+        const FullDisk disk(4096);
+        EXPECT_FALSE(FileSystem::WriteAllBytes(path, bytes.data(), bytes.size()));
+    }
+    EXPECT_EQ(FileSystem::ReadAllText(path), "old picture");
+    EXPECT_EQ(FileSystem::GetFiles(folder.Path(), "*"), std::vector<std::string>{"shot.png"});
+    EXPECT_TRUE(Debug::Contains("Failed to write file: " + path, LogLevel::Error));
+    EXPECT_TRUE(FileSystem::WriteAllBytes(path, bytes.data(), bytes.size()));
+    EXPECT_EQ(FileSystem::ReadAllText(path), bytes);
+}
+
+// Each path gets the phrase that says why no file can be written there.
+TEST_F(FileSystemTest, FileWriteProblemSaysWhyAPathCannotTakeAFile) {
+    ASSERT_TRUE(FileSystem::CreateDirectory(folder / "shots"));
+    ASSERT_TRUE(FileSystem::WriteAllText(folder / "notes.txt", "x"));
+    const std::pair<std::string, std::string> cases[] = {
+        {folder / "shots/a.png", ""},
+        {folder / "notes.txt", ""},  // replaced when written
+        {folder / "shots", "is a folder"},
+        {folder / "missing/a.png", "is in a missing folder"},
+        {folder / "notes.txt/a.png", "is in " + folder / "notes.txt" + ", which is not a folder"},
+        {"/sys/poolhall_probe.png", "is in a folder that cannot be written to"},
+        {"", "is empty"},
+    };
+    for (const auto& [path, problem] : cases) EXPECT_EQ(FileSystem::FileWriteProblem(path), problem) << path;
+    EXPECT_EQ(FileSystem::GetFiles(folder / "shots", "*"), std::vector<std::string>{});
+}
+
+TEST_F(FileSystemTest, FolderWriteProblemAllowsWhatWritingWillCreate) {
+    ASSERT_TRUE(FileSystem::WriteAllText(folder / "notes.txt", "x"));
+    const std::pair<std::string, std::string> cases[] = {
+        {folder.Path(), ""},
+        {folder / "new/deeper", ""},
+        {folder / "notes.txt", "is a file, not a folder"},
+        {folder / "notes.txt/Audio", "is under " + folder / "notes.txt" + ", which is a file"},
+        {"/sys", "cannot be written to"},
+        {"/sys/poolhall/Audio", "is under /sys, which cannot be written to"},
+    };
+    for (const auto& [path, problem] : cases) EXPECT_EQ(FileSystem::FolderWriteProblem(path), problem) << path;
+    EXPECT_FALSE(FileSystem::DirectoryExists(folder / "new"));
+}
+
+// Permissions stop only an ordinary user; root writes anywhere.
+TEST_F(FileSystemTest, ReadOnlyFolderCannotBeWrittenToByAnOrdinaryUser) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root ignores folder permissions";
+    ASSERT_TRUE(FileSystem::CreateDirectory(folder / "locked"));
+    namespace fs = std::filesystem;
+    fs::permissions(folder / "locked", fs::perms::owner_read | fs::perms::owner_exec);
+    EXPECT_EQ(FileSystem::FileWriteProblem(folder / "locked/a.png"), "is in a folder that cannot be written to");
+    EXPECT_EQ(FileSystem::FolderWriteProblem(folder / "locked/sub"),
+              "is under " + folder / "locked" + ", which cannot be written to");
+    fs::permissions(folder / "locked", fs::perms::owner_all);
 }
 
 TEST_F(FileSystemTest, WriteIntoAMissingFolderFails) {

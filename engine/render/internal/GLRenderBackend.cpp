@@ -6,6 +6,7 @@
 #include <stb_image_write.h>
 
 #include "engine/core/Log.h"
+#include "engine/io/FileSystem.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Shader.h"
@@ -268,7 +269,17 @@ bool GLRenderBackend::CapturePng(const std::string& path, std::string& error) {
     for (int y = 0; y < size.y; ++y)
         std::memcpy(&image[static_cast<size_t>(y) * row], &pixels[static_cast<size_t>(size.y - 1 - y) * row], row);
     for (size_t i = 3; i < image.size(); i += 4) image[i] = 255;
-    if (stbi_write_png(path.c_str(), size.x, size.y, 4, image.data(), static_cast<int>(row)) == 0) {
+    // Encoded in memory and written like a document, so that a failed write
+    // never leaves half a picture in place of the old one.
+    std::string png;
+    const auto append = [](void* context, void* data, int bytes) {
+        static_cast<std::string*>(context)->append(static_cast<const char*>(data), static_cast<size_t>(bytes));
+    };
+    if (stbi_write_png_to_func(append, &png, size.x, size.y, 4, image.data(), static_cast<int>(row)) == 0) {
+        error = "could not encode " + path;
+        return false;
+    }
+    if (!FileSystem::WriteAllBytes(path, png.data(), png.size())) {
         error = "could not write " + path;
         return false;
     }
