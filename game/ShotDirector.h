@@ -4,10 +4,14 @@
 
 // Drives the front end to one of its screens for an offscreen screenshot by
 // calling the operations its buttons call: "title", "select", "loading",
-// "stage", "menu" or "clear". Ticked once a frame by the game loop.
+// "stage", "menu", "clear" or "picker" (the developer's map picker with its
+// first map built). With the prefix "touch-" ("touch-stage") a finger
+// touches the screen first, so that the screen shows what a touch player
+// sees (the touch controls, the touch hints). Ticked once a frame by the
+// game loop.
 class ShotDirector {
 public:
-    explicit ShotDirector(std::string show, int stage) : show_(std::move(show)), stage_(stage) {}
+    ShotDirector(std::string show, int stage);
 
     // True once the screen asked for stands and has settled.
     bool Tick();
@@ -15,12 +19,15 @@ public:
 private:
     bool InTitle();
     bool InStage();
+    bool InPicker();
 
     std::string show_;
     int stage_;
+    bool touch_ = false;
     int frame_ = 0;
     int settledAt_ = -1;
     int loadedAt_ = -1;
     bool titleActed_ = false;
     bool stageActed_ = false;
+    bool pickerActed_ = false;
 };
