@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include <SDL2/SDL.h>
@@ -20,6 +21,15 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
+
+// A phone's screen in pixels, named for the test's name.
+struct ScreenShape {
+    const char* name;
+    glm::ivec2 size;
+};
+inline void PrintTo(const ScreenShape& shape, std::ostream* out) {
+    *out << shape.name << " (" << shape.size.x << " x " << shape.size.y << ")";
+}
 
 // The whole game on the real engine, headless, in a window of a phone's
 // size and density, driven the way a player drives it: fingers on the

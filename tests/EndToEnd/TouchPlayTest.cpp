@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr glm::ivec2 kWidePhone{2400, 1080};
-constexpr glm::ivec2 kUprightPhone{1080, 2400};
 
 int LogCount(const std::string& message) {
     int n = 0;
@@ -20,10 +18,10 @@ int LogCount(const std::string& message) {
     return n;
 }
 
-class TouchPlayTest : public GameOnScreenTest, public ::testing::WithParamInterface<glm::ivec2> {};
+class TouchPlayTest : public GameOnScreenTest, public ::testing::WithParamInterface<ScreenShape> {};
 
 TEST_P(TouchPlayTest, ATapOnTheMenuButtonOpensTheMenuAndRetryRestartsTheStage) {
-    Start(GetParam(), true);
+    Start(GetParam().size, true);
     StartInStage(2);
     GameManager* gm = GameManager::Instance.get();
     Tap(CentreOf(MobileControls::kMenuButton));
@@ -40,7 +38,7 @@ TEST_P(TouchPlayTest, ATapOnTheMenuButtonOpensTheMenuAndRetryRestartsTheStage) {
 }
 
 TEST_P(TouchPlayTest, TheBackKeyOpensAndClosesTheMenu) {
-    Start(GetParam(), true);
+    Start(GetParam().size, true);
     StartInStage(1);
     GameManager* gm = GameManager::Instance.get();
     PressBack();
@@ -53,7 +51,7 @@ TEST_P(TouchPlayTest, TheBackKeyOpensAndClosesTheMenu) {
 // The menu lies above the black cover that a failed load leaves up, so its
 // buttons still take the pointer.
 TEST_P(TouchPlayTest, AfterAFailedLoadTheMenusTitleButtonReachesTheTitle) {
-    Start(GetParam(), true);
+    Start(GetParam().size, true);
     StartInStage(1);
     GameManager* gm = GameManager::Instance.get();
     GameStageContext::selectedStageIndex = 99;  // no such document
@@ -71,8 +69,9 @@ TEST_P(TouchPlayTest, AfterAFailedLoadTheMenusTitleButtonReachesTheTitle) {
     EXPECT_TRUE(engine::Debug::Contains("Go Title", engine::LogLevel::Info));
 }
 
-INSTANTIATE_TEST_SUITE_P(Phones, TouchPlayTest, ::testing::Values(kWidePhone, kUprightPhone),
-                         [](const auto& info) { return info.param.x > info.param.y ? "Sideways" : "Upright"; });
+INSTANTIATE_TEST_SUITE_P(Phones, TouchPlayTest,
+                         ::testing::Values(ScreenShape{"Sideways", {2400, 1080}}, ScreenShape{"Upright", {1080, 2400}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // On a computer with a touch screen: the controls and the loading tip
 // follow the device used last.
