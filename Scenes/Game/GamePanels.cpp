@@ -48,7 +48,7 @@ GameObject* ButtonCard(const std::string& name, const std::string& heading, cons
     GameObject* canvas = UIFactory::ShortSideCanvas(name, kPanelOrder);
     GameObject* panel = UIFactory::Panel(canvas, "Dim");
     const float height = kFirstButtonTop + kButtonStep * static_cast<float>(buttons.size()) + 20.0f;
-    GameObject* card = UIFactory::Card(panel, "Card", {0.5f, 0.55f}, {0.0f, 0.0f}, {kCardWidth, height});
+    GameObject* card = UIFactory::Card(panel, "Card", {0.5f, 0.57f}, {0.0f, 0.0f}, {kCardWidth, height});
     engine::Text* title = BoldLabel(card, "Heading", heading, 92.0f, {0.5f, 0.0f}, {0.0f, 40.0f}, {kCardWidth - 60.0f, 130.0f});
     title->SetColor(headingColor);
     title->SetWrap(false);
