@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Scenes/Game/PhoneLayout.h"
 #include "Scenes/Game/SpanAcross.h"
 #include "Scripts/Game/GameManager.h"
 #include "Scripts/Game/StageTitleUI.h"
@@ -25,12 +26,12 @@ constexpr int kStageTitleOrder = 10;
 constexpr int kBlackOrder = 30;
 constexpr int kPanelOrder = 40;
 
-// Card layout, in units of a canvas whose shorter side is 1080: narrow
-// enough for an upright phone, short enough for one held sideways.
+// Card layout (PhoneLayout's units): narrow enough for an upright phone,
+// short enough for one held sideways.
 constexpr float kCardWidth = 900.0f;
 constexpr float kFirstButtonTop = 200.0f;
 constexpr float kButtonStep = 180.0f;
-const glm::vec2 kCardButton{580.0f, 150.0f};
+const glm::vec2 kCardButton{580.0f, PhoneLayout::kButtonHeight};
 
 engine::Text* BoldLabel(GameObject* parent, const std::string& name, const std::string& text, float size,
                         const glm::vec2& anchor, const glm::vec2& offset, const glm::vec2& box) {

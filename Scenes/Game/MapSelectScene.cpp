@@ -1,9 +1,9 @@
 #include "Scenes/Game/MapSelectScene.h"
 
-#include "Scenes/Game/BannerSpace.h"
 #include "Scenes/Game/ColumnLayout.h"
 #include "Scenes/Game/DebugLineToggle.h"
 #include "Scenes/Game/GameScene.h"
+#include "Scenes/Game/PhoneLayout.h"
 #include "Scenes/Game/SceneEssentials.h"
 #include "Scenes/Player/PlayerTemplate.h"
 #include "Scripts/Game/MapSelectUI.h"
@@ -24,9 +24,7 @@ using engine::GameObject;
 using engine::UIFactory;
 
 constexpr float kMargin = 30.0f;
-// Rows a finger can hit on a phone 360 dp across (canvas units of a
-// shorter side of 1080).
-const glm::vec2 kRowSize{420.0f, 150.0f};
+const glm::vec2 kRowSize{420.0f, PhoneLayout::kButtonHeight};
 
 // The list's button: a rounded button in the style's colour with its caption below it.
 GameObject* ButtonTemplate() {
@@ -66,12 +64,12 @@ void MapSelectScene::Build() {
     GameObject* canvas = UIFactory::ShortSideCanvas("Canvas MapSelect");
     // Down the left side, below the banner's height (on an upright phone the
     // banner spans the top).
-    UIFactory::Button(canvas, "ButtonTitle", "TITLE", {0.0f, 0.0f}, {kMargin, BannerSpace::kHeight + kMargin}, kRowSize)
+    UIFactory::Button(canvas, "ButtonTitle", "TITLE", {0.0f, 0.0f}, {kMargin, PhoneLayout::kBannerHeight + kMargin}, kRowSize)
         ->AddListener([] { engine::SceneManager::LoadScene("TitleScene"); });
     // From below the title button down to the bottom margin.
     GameObject* content = UIFactory::Element(canvas, "Content", {0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f});
     auto* area = content->GetComponent<engine::RectTransform>();
-    const float top = BannerSpace::kHeight + kMargin * 2.0f + kRowSize.y;
+    const float top = PhoneLayout::kBannerHeight + kMargin * 2.0f + kRowSize.y;
     area->SetAnchors({0.0f, 0.0f}, {0.0f, 1.0f});
     area->SetAnchoredPosition({kMargin, top});
     area->SetSizeDelta({kRowSize.x, -(top + kMargin)});

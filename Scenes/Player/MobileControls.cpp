@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "Scenes/Game/BannerSpace.h"
+#include "Scenes/Game/PhoneLayout.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
@@ -33,7 +33,7 @@ constexpr float kStickSize = 300.0f;
 constexpr float kKnobSize = 130.0f;
 constexpr float kButtonSize = 190.0f;
 constexpr float kMargin = 90.0f;
-constexpr float kMenuSize = 150.0f;
+constexpr float kMenuSize = PhoneLayout::kButtonHeight;
 constexpr float kCornerMargin = 36.0f;
 constexpr float kLookSensitivity = 0.8f;
 
@@ -99,7 +99,7 @@ void AddMenuButton(GameObject* panel, std::function<void()> openMenu) {
     face->rectTransform()->SetMinSizeDp(glm::vec2(engine::UIStyle::Current().minTouchSizeDp));
     face->gameObject()->AddComponent<engine::OrientationPin>()->Set(
         {{0.0f, 0.0f}, glm::vec2(kCornerMargin), glm::vec2(kMenuSize)},
-        {{0.0f, 0.0f}, {kCornerMargin, BannerSpace::kHeight + kCornerMargin}, glm::vec2(kMenuSize)});
+        {{0.0f, 0.0f}, {kCornerMargin, PhoneLayout::kBannerHeight + kCornerMargin}, glm::vec2(kMenuSize)});
     for (float y : {-26.0f, 0.0f, 26.0f})
         UIFactory::Image(face->gameObject(), "Bar", kKnobColour, {0.5f, 0.5f}, {0.0f, y}, {70.0f, 11.0f}, 5.5f)
             ->SetRaycastTarget(false);

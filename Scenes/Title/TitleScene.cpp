@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Scenes/Game/PhoneLayout.h"
 #include "Scenes/Game/SceneEssentials.h"
 #include "Scenes/Game/SpanAcross.h"
 #include "Scenes/Title/InputHint.h"
@@ -24,9 +25,7 @@ using engine::UIFactory;
 
 constexpr int kStageColumns = 5;
 const glm::vec4 kClear{0.0f, 0.0f, 0.0f, 0.0f};
-// A touch target's height, in units of a canvas whose shorter side is 1080:
-// 50 dp on a phone 360 dp across.
-constexpr float kButtonHeight = 150.0f;
+constexpr float kButtonHeight = PhoneLayout::kButtonHeight;
 const glm::vec2 kStageButton{160.0f, kButtonHeight};
 constexpr float kStageGap = 24.0f;
 

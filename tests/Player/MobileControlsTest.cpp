@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Scenes/Game/BannerSpace.h"
+#include "Scenes/Game/PhoneLayout.h"
 #include "Scenes/Player/MobileControls.h"
 #include "Scripts/Player/CharacterInputs.h"
 #include "engine/core/Engine.h"
@@ -136,7 +136,7 @@ TEST_F(MobileControlsTest, TheMenuButtonKeepsClearOfTheBannerAndATapOpensTheMenu
     Frame();
     engine::GameObject* button = panel->transform()->Find(MobileControls::kMenuButton)->gameObject();
     const engine::Rect rect = engine::RectTransform::ScreenRectOf(*button);
-    EXPECT_GE(rect.y, BannerSpace::kHeight);
+    EXPECT_GE(rect.y, PhoneLayout::kBannerHeight);
     EXPECT_FALSE(Reaches(kMenu, MobileControls::kMenuButton));
     EventSystem::SimulatePointerDown(1, rect.center());
     EventSystem::SimulatePointerUp(1, rect.center());
