@@ -24,7 +24,7 @@ std::optional<int> ParseInt(const std::string& text, int min, int max) {
 std::string ScreenList() {
     std::string list;
     for (const std::string& screen : ShotDirector::Screens()) list += (list.empty() ? "" : ", ") + screen;
-    return list;
+    return list + fmt::format(" (each also as {}NAME, seen by a touch player)", ShotDirector::kTouchPrefix);
 }
 
 bool ParseSize(const std::string& text, GameOptions& o) {
@@ -53,8 +53,7 @@ std::string ParseValue(const std::string& flag, const std::string& value, GameOp
             return fmt::format("--size expects WIDTHxHEIGHT, each from 1 to {}, got \"{}\"",
                                GameOptions::kMaxWindowSide, value);
     } else if (flag == "--show") {
-        const auto& screens = ShotDirector::Screens();
-        if (std::find(screens.begin(), screens.end(), value) == screens.end())
+        if (!ShotDirector::IsScreen(value))
             return fmt::format("--show expects one of {}, got \"{}\"", ScreenList(), value);
         o.show = value;
     } else if (flag == "--screenshot") {

@@ -14,7 +14,8 @@ public:
     static StageTitleUI* StageTitle();
     // The black cover of a stage load.
     static engine::GameObject* Black();
-    // The pause menu and the stage-clear panel, their buttons wired to the manager.
+    // The in-game menu and the stage-clear panel, their buttons wired to the
+    // manager, drawn above the black cover.
     static engine::GameObject* Menu(GameManager* game);
     static engine::GameObject* Clear(GameManager* game);
 };

@@ -15,10 +15,10 @@
 
 namespace {
 
-// Stage n plays music clip stageBgm[n - 1]: the three stage tunes in turn.
-// Below the stage title and the panels.
+// Below the stage title, the panels and the black cover.
 constexpr int kMobileOrder = 5;
 
+// Stage n plays music clip stageBgm[n - 1]: the three stage tunes in turn.
 const std::vector<int> kStageBgm = {1, 2, 3, 1, 2, 3, 1, 2, 3, 1};
 
 void WirePlayer(GameManager* game, PoolMapGenerator* generator) {
@@ -43,7 +43,8 @@ void GameScene::Build(bool developer) {
     WirePlayer(game, game->generator.get());
 
     game->stageTitleUI = GamePanels::StageTitle();
-    game->canvasUI_Mobile = MobileControls::Create(engine::UIFactory::Canvas("Canvas Mobile", kMobileOrder), game->playerInput.get());
+    game->canvasUI_Mobile = MobileControls::Create(engine::UIFactory::ShortSideCanvas("Canvas Mobile", kMobileOrder),
+                                                   game->playerInput.get(), [game] { game->OpenMenu(); });
     game->canvasMenu = GamePanels::Menu(game);
     game->canvasGameClear = GamePanels::Clear(game);
     game->canvasBlack = GamePanels::Black();

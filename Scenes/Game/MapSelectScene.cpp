@@ -3,6 +3,7 @@
 #include "Scenes/Game/ColumnLayout.h"
 #include "Scenes/Game/DebugLineToggle.h"
 #include "Scenes/Game/GameScene.h"
+#include "Scenes/Game/PhoneLayout.h"
 #include "Scenes/Game/SceneEssentials.h"
 #include "Scenes/Player/PlayerTemplate.h"
 #include "Scripts/Game/MapSelectUI.h"
@@ -22,23 +23,29 @@ namespace {
 using engine::GameObject;
 using engine::UIFactory;
 
+constexpr float kMargin = 30.0f;
+const glm::vec2 kRowSize{420.0f, PhoneLayout::kButtonHeight};
+
 // The list's button: a rounded button in the style's colour with its caption below it.
 GameObject* ButtonTemplate() {
     const engine::UIStyle& style = engine::UIStyle::Current();
     GameObject* button = GameObject::CreateTemplate("MapButton");
-    button->AddComponent<engine::RectTransform>();
+    button->AddComponent<engine::RectTransform>()->SetMinSizeDp({0.0f, style.minTouchSizeDp});
     auto* image = button->AddComponent<engine::Image>();
     image->SetColor(style.buttonColor);
     image->SetCornerRadius(style.buttonCornerRadius);
     button->AddComponent<engine::Button>()->SetColors(style.buttonTints);
     GameObject* caption = GameObject::CreateTemplate("Text");
     caption->transform()->SetParent(button->transform(), false);
-    caption->AddComponent<engine::RectTransform>()->Stretch();
+    caption->AddComponent<engine::RectTransform>()->Stretch(16.0f, 0.0f, 16.0f, 0.0f);
     auto* text = caption->AddComponent<engine::Text>();
     text->SetFontSize(34.0f);
     text->SetColor(style.buttonTextColor);
     text->SetAlignment(engine::TextAnchor::MiddleCenter);
     text->SetRaycastTarget(false);
+    // Map names are file names, long and without spaces: they shrink to fit.
+    text->SetWrap(false);
+    text->SetShrinkToFit(true);
     return button;
 }
 
@@ -54,11 +61,20 @@ void MapSelectScene::Build() {
     generator->builder->playerObject = player;
     DebugLineToggle::Place(player);
 
-    GameObject* canvas = UIFactory::Canvas("Canvas MapSelect");
-    GameObject* content = UIFactory::Element(canvas, "Content", {0.0f, 0.0f}, {30.0f, 140.0f}, {420.0f, 900.0f});
-    content->AddComponent<ColumnLayout>();
-    UIFactory::Button(canvas, "ButtonTitle", "TITLE", {0.0f, 0.0f}, {30.0f, 30.0f}, {420.0f, 80.0f})
+    GameObject* canvas = UIFactory::ShortSideCanvas("Canvas MapSelect");
+    // Down the left side, below the banner's height (on an upright phone the
+    // banner spans the top).
+    UIFactory::Button(canvas, "ButtonTitle", "TITLE", {0.0f, 0.0f}, {kMargin, PhoneLayout::kBannerHeight + kMargin}, kRowSize)
         ->AddListener([] { engine::SceneManager::LoadScene("TitleScene"); });
+    // From below the title button down to the bottom margin.
+    GameObject* content = UIFactory::Element(canvas, "Content", {0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f});
+    auto* area = content->GetComponent<engine::RectTransform>();
+    const float top = PhoneLayout::kBannerHeight + kMargin * 2.0f + kRowSize.y;
+    area->SetAnchors({0.0f, 0.0f}, {0.0f, 1.0f});
+    area->SetAnchoredPosition({kMargin, top});
+    area->SetSizeDelta({kRowSize.x, -(top + kMargin)});
+    auto* layout = content->AddComponent<ColumnLayout>();
+    layout->rowSize = kRowSize;
 
     auto* picker = GameObject::Create("MapSelectUI")->AddComponent<MapSelectUI>();
     picker->contentParent = content->transform();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Scenes/Character/CharacterFigure.h"
+#include "Scenes/Player/ScreenShapeFraming.h"
 #include "Scripts/Building/PoolMapBuilder.h"
 #include "Scripts/Player/CharacterInputs.h"
 #include "Scripts/Player/ThirdPersonController.h"
@@ -50,6 +51,9 @@ engine::VirtualCamera* FollowCamera(GameObject* player, engine::Transform* camer
     vcam->thirdPersonFollow().collisionLayers = PlayerTemplate::kCameraObstacleLayers;
     vcam->SetAim(engine::CameraAim::SameAsFollowTarget);
     vcam->SetLens({60.0f, 0.1f, 500.0f});
+    auto* framing = vcam->gameObject()->AddComponent<ScreenShapeFraming>();
+    framing->verticalFov = 60.0f;
+    framing->shoulderOffset = vcam->thirdPersonFollow().shoulderOffset;
     return vcam;
 }
 
@@ -65,6 +69,7 @@ engine::VirtualCamera* SlideCamera(GameObject* player, engine::Transform* lookTa
     vcam->SetAim(engine::CameraAim::Composer);
     vcam->SetAimDamping(0.15f);
     vcam->SetLens({70.0f, 0.1f, 500.0f});
+    vcam->gameObject()->AddComponent<ScreenShapeFraming>()->verticalFov = 70.0f;
     return vcam;
 }
 

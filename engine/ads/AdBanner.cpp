@@ -9,7 +9,10 @@
 namespace engine {
 namespace {
 
-constexpr glm::vec2 kStripSize{820.0f, 110.0f};
+// Units of a canvas whose shorter side is 1080: a real banner is 320 x 50 dp,
+// which is this on a phone 360 dp across and less on any wider one, so a
+// layout that keeps clear of the stand-in keeps clear of the banner.
+constexpr glm::vec2 kStripSize{960.0f, 150.0f};
 
 GameObject* AddChild(GameObject* parent, const char* name) {
     GameObject* child = GameObject::Create(name);
@@ -35,6 +38,8 @@ void AddLabel(GameObject* strip, const char* name, const std::string& text, floa
 AdBanner::AdBanner(BannerPosition position) {
     GameObject* root = GameObject::Create("AdBanner");
     auto* canvas = root->AddComponent<Canvas>();
+    canvas->SetScaleMode(CanvasScaleMode::Expand);
+    canvas->SetReferenceResolution({1080.0f, 1080.0f});
     canvas->SetSortingOrder(kSortingOrder);
     DontDestroyOnLoad(root);
 
@@ -46,15 +51,15 @@ AdBanner::AdBanner(BannerPosition position) {
     background->SetCornerRadius(6.0f);
 
     GameObject* tag = AddChild(strip, "Tag");
-    tag->AddComponent<RectTransform>()->Pin({0.0f, 0.5f}, {18.0f, 0.0f}, {74.0f, 42.0f});
+    tag->AddComponent<RectTransform>()->Pin({0.0f, 0.5f}, {24.0f, 0.0f}, {100.0f, 56.0f});
     auto* tagImage = tag->AddComponent<Image>();
     tagImage->SetColor({0.98f, 0.78f, 0.18f, 1.0f});
     tagImage->SetCornerRadius(6.0f);
     tagImage->SetRaycastTarget(false);
-    AddLabel(tag, "TagText", "AD", 26.0f, {0.15f, 0.12f, 0.05f, 1.0f}, {0.0f, 0.0f}, {74.0f, 42.0f});
+    AddLabel(tag, "TagText", "AD", 36.0f, {0.15f, 0.12f, 0.05f, 1.0f}, {0.0f, 0.0f}, {100.0f, 56.0f});
 
-    AddLabel(strip, "Title", "Advertisement", 40.0f, {0.2f, 0.22f, 0.26f, 1.0f}, {20.0f, -14.0f}, {640.0f, 50.0f});
-    AddLabel(strip, "Note", "desktop test banner", 24.0f, {0.45f, 0.47f, 0.5f, 1.0f}, {20.0f, 28.0f}, {640.0f, 30.0f});
+    AddLabel(strip, "Title", "Advertisement", 54.0f, {0.2f, 0.22f, 0.26f, 1.0f}, {30.0f, -20.0f}, {700.0f, 68.0f});
+    AddLabel(strip, "Note", "desktop test banner", 32.0f, {0.45f, 0.47f, 0.5f, 1.0f}, {30.0f, 38.0f}, {700.0f, 40.0f});
 
     root->SetActive(false);
     canvas_ = root;

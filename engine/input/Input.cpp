@@ -79,6 +79,11 @@ glm::vec2 Input::mouseScrollDelta() {
     return frame ? frame->scrollDelta() : glm::vec2(0.0f);
 }
 
+bool Input::touchInUse() {
+    const InputSystem* system = System();
+    return system && system->touchInUse();
+}
+
 int Input::touchCount() {
     const InputFrameState* frame = Frame();
     return frame ? static_cast<int>(frame->touches().size()) : 0;

@@ -41,6 +41,11 @@ public:
     // The wheel this frame: y positive scrolls up (away from the user).
     static glm::vec2 mouseScrollDelta();
 
+    // Touch is the input in use: always on a phone; on a computer from a
+    // finger's touch until the keyboard or the mouse is used again. What
+    // the interface shows follows it (touch controls, hints).
+    static bool touchInUse();
+
     static int touchCount();
     // A touch of this frame, 0 <= index < touchCount(), in the order the fingers came down.
     static Touch GetTouch(int index);

@@ -50,6 +50,12 @@ std::vector<InputAxis> DefaultAxes() {
     };
 }
 
+#if defined(__ANDROID__) || defined(__IPHONEOS__)
+constexpr bool kTouchOnlyPlatform = true;
+#else
+constexpr bool kTouchOnlyPlatform = false;
+#endif
+
 RawInputEvent Event(RawInputKind kind) {
     RawInputEvent event;
     event.kind = kind;
@@ -67,6 +73,9 @@ InputSystem* InputSystem::Init() {
         Debug::LogWarning("InputSystem::Init: an input system is already running");
         return running;
     }
+    // Android's back button then comes as a key (Escape, see the
+    // translator) instead of leaving the game.
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     auto system = std::make_shared<InputSystem>();
     Engine::Current().AddModule(system);
     system->ListenToWindow();
@@ -75,7 +84,7 @@ InputSystem* InputSystem::Init() {
 
 InputSystem* InputSystem::Current() { return Engine::Exists() ? Engine::Current().GetModule<InputSystem>() : nullptr; }
 
-InputSystem::InputSystem() {
+InputSystem::InputSystem() : touchOnly_(kTouchOnlyPlatform) {
     for (const InputAxis& axis : DefaultAxes()) axes_.push_back({axis});
 }
 
@@ -114,9 +123,13 @@ void InputSystem::SampleInput() {
 
 void InputSystem::Shutdown() { StopListening(); }
 
+bool InputSystem::touchInUse() const {
+    return touchOnly_ || frame_.touchActivity() > frame_.keyboardMouseActivity();
+}
+
 glm::vec2 InputSystem::screenSize() const { return SdlInputTranslator::CurrentWindow().pixels; }
 
-void InputSystem::SimulateKey(KeyCode key, bool down) {
+void InputSystem::SimulateKey(KeyCode key, bool down, bool byTouch) {
     InputSystem* system = Require("InputSystem::SimulateKey");
     if (!system) return;
     if (!IsKnownKey(key)) {
@@ -126,6 +139,7 @@ void InputSystem::SimulateKey(KeyCode key, bool down) {
     RawInputEvent event = Event(RawInputKind::Key);
     event.code = static_cast<int>(key);
     event.down = down;
+    event.fromTouch = byTouch;
     system->Enqueue(event);
 }
 

@@ -43,7 +43,9 @@ public:
     // Simulated devices, seen from the next frame on, as if the window had
     // sent the events in this order. A press and its release queued for the
     // same frame show as pressed in one frame and released in the next.
-    static void SimulateKey(KeyCode key, bool down);
+    // byTouch: an on-screen control presses the key for a finger, which is
+    // no use of the keyboard (touch stays the input in use).
+    static void SimulateKey(KeyCode key, bool down, bool byTouch = false);
     static void SimulateMouseButton(int button, bool down);
     // Moves the pointer by delta pixels (y up), or to a position.
     static void SimulateMouseMove(const glm::vec2& delta);
@@ -67,6 +69,13 @@ public:
     bool ButtonUp(const std::string& name);
 
     const InputFrameState& frame() const { return frame_; }
+    // Touch is the input in use: always on a device with only a touch
+    // screen, elsewhere when a finger was used after the keyboard and mouse.
+    bool touchInUse() const;
+    // A device with only a touch screen (a phone); the platform's answer
+    // unless set (tests, tools that stand in for a phone).
+    bool touchOnly() const { return touchOnly_; }
+    void SetTouchOnly(bool touchOnly) { touchOnly_ = touchOnly; }
     // The window's size in pixels (the default window size headless).
     glm::vec2 screenSize() const;
 
@@ -99,6 +108,7 @@ private:
     std::set<std::string> reportedUnknownAxes_;
     glm::vec2 queuedPointer_{0.0f};  // where the simulated pointer will be
     int windowListener_ = 0;
+    bool touchOnly_;
 };
 
 }  // namespace engine

@@ -51,9 +51,11 @@ void Canvas::SetConstantScaleFactor(float scale) { constantScale_ = std::max(sca
 
 float Canvas::scaleFactor() const {
     if (scaleMode_ == CanvasScaleMode::ConstantPixelSize) return constantScale_;
+    const glm::vec2 screen = UISystem::ScreenSize();
+    if (scaleMode_ == CanvasScaleMode::Expand)
+        return std::min(screen.x / referenceResolution_.x, screen.y / referenceResolution_.y);
     // Blending the logarithms keeps a screen twice as wide and half as tall
     // at scale 1 when matching halfway.
-    const glm::vec2 screen = UISystem::ScreenSize();
     const float widthLog = std::log2(screen.x / referenceResolution_.x);
     const float heightLog = std::log2(screen.y / referenceResolution_.y);
     return std::exp2(widthLog + (heightLog - widthLog) * match_);

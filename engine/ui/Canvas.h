@@ -16,6 +16,12 @@ enum class CanvasScaleMode {
     // screen: its units grow and shrink with the screen's width, its height
     // or a blend of the two (matchWidthOrHeight).
     ScaleWithScreenSize,
+    // The reference resolution scaled as large as it fits inside the
+    // screen: the canvas is the reference size along one side and longer
+    // along the other. A square reference makes the screen's shorter side
+    // that many units whichever way the screen is turned, so one layout
+    // serves a phone held upright or sideways.
+    Expand,
 };
 
 // The root of an interface drawn over the 3D view: every object below it
@@ -38,7 +44,7 @@ public:
 
     CanvasScaleMode scaleMode() const { return scaleMode_; }
     void SetScaleMode(CanvasScaleMode mode) { scaleMode_ = mode; }
-    // The resolution the layout was designed for (ScaleWithScreenSize);
+    // The resolution the layout was designed for (ScaleWithScreenSize, Expand);
     // components below 1 are refused.
     const glm::vec2& referenceResolution() const { return referenceResolution_; }
     void SetReferenceResolution(const glm::vec2& resolution);

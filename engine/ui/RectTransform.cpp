@@ -1,8 +1,11 @@
 #include "engine/ui/RectTransform.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Screen.h"
 #include "engine/ui/UISystem.h"
 
 namespace engine {
@@ -40,10 +43,17 @@ void RectTransform::Stretch(float left, float top, float right, float bottom) {
     anchoredPosition_ = glm::vec2(left, top) * (1.0f - pivot_) - glm::vec2(right, bottom) * pivot_;
 }
 
+glm::vec2 RectTransform::Bounded(glm::vec2 size, float scale) const {
+    for (int axis = 0; axis < 2; ++axis)
+        if (maxSize_[axis] > 0.0f) size[axis] = std::min(size[axis], maxSize_[axis] * scale);
+    if (minSizeDp_ != glm::vec2(0.0f)) size = glm::max(size, minSizeDp_ * Screen::pixelsPerDp());
+    return size;
+}
+
 Rect RectTransform::LayoutIn(const Rect& parent, float scale) const {
     const glm::vec2 anchorLow = parent.position() + anchorMin_ * parent.size();
     const glm::vec2 anchorHigh = parent.position() + anchorMax_ * parent.size();
-    const glm::vec2 size = (anchorHigh - anchorLow) + sizeDelta_ * scale;
+    const glm::vec2 size = Bounded((anchorHigh - anchorLow) + sizeDelta_ * scale, scale);
     const glm::vec2 pivotPoint = anchorLow + (anchorHigh - anchorLow) * pivot_ + anchoredPosition_ * scale;
     const glm::vec2 topLeft = pivotPoint - size * pivot_;
     return Rect(topLeft.x, topLeft.y, size.x, size.y);

@@ -44,6 +44,16 @@ public:
     void SetPivot(const glm::vec2& pivot) { pivot_ = pivot; }
     void SetAnchoredPosition(const glm::vec2& position) { anchoredPosition_ = position; }
     void SetSizeDelta(const glm::vec2& size) { sizeDelta_ = size; }
+    // The largest size, in canvas units, for an element stretched with its
+    // parent that should stop growing on a long screen; 0 leaves that axis
+    // unbounded. The pivot stays where the anchors put it.
+    const glm::vec2& maxSize() const { return maxSize_; }
+    void SetMaxSize(const glm::vec2& size) { maxSize_ = size; }
+    // The smallest size in density-independent pixels (Screen), so that a
+    // touch target stays big enough for a finger on any display; applied
+    // after maxSize, around the pivot. 0 leaves that axis free.
+    const glm::vec2& minSizeDp() const { return minSizeDp_; }
+    void SetMinSizeDp(const glm::vec2& size) { minSizeDp_ = size; }
 
     // Shorthands. Pinned at one anchor point with its pivot there, size in units.
     void Pin(const glm::vec2& anchorAndPivot, const glm::vec2& offset, const glm::vec2& size);
@@ -68,11 +78,16 @@ public:
     static Canvas* CanvasOf(const GameObject& object);
 
 private:
+    // The anchored size (pixels) within maxSize and minSizeDp.
+    glm::vec2 Bounded(glm::vec2 size, float scale) const;
+
     glm::vec2 anchorMin_{0.5f, 0.5f};
     glm::vec2 anchorMax_{0.5f, 0.5f};
     glm::vec2 pivot_{0.5f, 0.5f};
     glm::vec2 anchoredPosition_{0.0f};
     glm::vec2 sizeDelta_{100.0f, 100.0f};
+    glm::vec2 maxSize_{0.0f};
+    glm::vec2 minSizeDp_{0.0f};
 };
 
 }  // namespace engine

@@ -27,10 +27,48 @@ float Text::preferredHeight() const {
                                    TextSettings{fontSize_, alignment_, wrap_, lineSpacing_});
 }
 
+bool Text::Fits(const Font& font, float size, const glm::vec2& box) const {
+    const std::vector<TextLine> lines = TextLayout::BreakLines(font, text_, size, wrap_ ? box.x : 0.0f);
+    float widest = 0.0f;
+    for (const TextLine& line : lines) widest = std::max(widest, line.width);
+    const float height =
+        TextLayout::BlockHeight(font, static_cast<int>(lines.size()), TextSettings{size, alignment_, wrap_, lineSpacing_});
+    // A hair of slack: the edges of a box that fits exactly are no overrun.
+    constexpr float kSlack = 1e-3f;
+    return widest <= box.x + kSlack && height <= box.y + kSlack;
+}
+
+// Fitting is not monotonic in general (a smaller size may wrap into more
+// lines), but near enough for halving the interval to settle on a size
+// that fits.
+float Text::SearchFittingSize(const Font& font, const glm::vec2& box) const {
+    float fits = 0.0f;
+    float overruns = fontSize_;
+    for (int step = 0; step < 14; ++step) {
+        const float middle = (fits + overruns) * 0.5f;
+        (Fits(font, middle, box) ? fits : overruns) = middle;
+    }
+    return std::max(fits, 1.0f);
+}
+
+float Text::FittedFontSize(const glm::vec2& box) const {
+    const std::shared_ptr<Font> drawn = font();
+    if (!shrinkToFit_ || !drawn || text_.empty()) return fontSize_;
+    const bool same = fit_.fontId == drawn->id() && fit_.box == box && fit_.fontSize == fontSize_ && fit_.wrap == wrap_ &&
+                      fit_.lineSpacing == lineSpacing_ && fit_.text == text_;
+    if (!same) {
+        fit_ = FitMemo{text_, box, fontSize_, wrap_, lineSpacing_, drawn->id(), fontSize_};
+        if (!Fits(*drawn, fontSize_, box)) fit_.fitted = SearchFittingSize(*drawn, box);
+    }
+    return fit_.fitted;
+}
+
+float Text::fittedFontSize() const { return FittedFontSize(screenRect().size() / canvasScale()); }
+
 void Text::Populate(UIDrawList& out, const Rect& rect, float scale, float groupAlpha) const {
     const std::shared_ptr<Font> drawn = font();
     if (!drawn || text_.empty()) return;
-    const TextSettings settings{fontSize_ * scale, alignment_, wrap_, lineSpacing_};
+    const TextSettings settings{FittedFontSize(rect.size() / scale) * scale, alignment_, wrap_, lineSpacing_};
     const auto emit = [&](const glm::vec2& offset, const glm::vec4& color) {
         const Color32 packed = UIDrawList::Pack(color);
         if (packed.w == 0) return;

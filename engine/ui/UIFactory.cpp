@@ -60,6 +60,12 @@ GameObject* UIFactory::Canvas(const std::string& name, int sortingOrder, const g
     return object;
 }
 
+GameObject* UIFactory::ShortSideCanvas(const std::string& name, int sortingOrder, float shortSide) {
+    GameObject* object = Canvas(name, sortingOrder, glm::vec2(shortSide));
+    object->GetComponent<engine::Canvas>()->SetScaleMode(CanvasScaleMode::Expand);
+    return object;
+}
+
 GameObject* UIFactory::Panel(GameObject* parent, const std::string& name) {
     return Panel(parent, name, Style().screenColor);
 }
@@ -100,6 +106,7 @@ engine::Text* UIFactory::Label(GameObject* parent, const std::string& name, cons
     label->SetAlignment(alignment);
     label->SetColor(style.textColor);
     label->SetShadow(style.textShadowColor, style.textShadowOffset);
+    label->SetShrinkToFit(true);
     return label;
 }
 
@@ -107,6 +114,7 @@ engine::Button* UIFactory::Button(GameObject* parent, const std::string& name, c
                                   const glm::vec2& anchor, const glm::vec2& offset, const glm::vec2& size) {
     const UIStyle& style = Style();
     GameObject* object = PinnedChild(parent, name, anchor, offset, OrDefault(size, style.buttonSize));
+    object->GetComponent<RectTransform>()->SetMinSizeDp({0.0f, style.minTouchSizeDp});
     engine::Image* face = AddImage(object, style.buttonColor, style.buttonCornerRadius);
     auto* button = object->AddComponent<engine::Button>();
     button->SetColors(style.buttonTints);
@@ -141,6 +149,7 @@ OnScreenStick* UIFactory::Stick(GameObject* parent, const std::string& name, con
                                 const glm::vec2& offset, float diameter) {
     const UIStyle& style = Style();
     GameObject* base = PinnedChild(parent, name, anchor, offset, glm::vec2(diameter));
+    base->GetComponent<RectTransform>()->SetMinSizeDp(glm::vec2(style.minTouchSizeDp));
     AddImage(base, style.touchBaseColor, diameter * 0.5f);
     const float knobSize = diameter * 0.4f;
     engine::Image* knob = UIFactory::Image(base, "Knob", style.touchKnobColor, {0.5f, 0.5f}, {0, 0}, glm::vec2(knobSize),
@@ -156,6 +165,7 @@ OnScreenButton* UIFactory::TouchButton(GameObject* parent, const std::string& na
                                        const glm::vec2& anchor, const glm::vec2& offset, float diameter) {
     const UIStyle& style = Style();
     GameObject* object = PinnedChild(parent, name, anchor, offset, glm::vec2(diameter));
+    object->GetComponent<RectTransform>()->SetMinSizeDp(glm::vec2(style.minTouchSizeDp));
     AddImage(object, style.touchBaseColor, diameter * 0.5f);
     engine::Text* text = Label(object, "Text", caption, style.buttonFontSize * 0.8f);
     text->SetFont(Font::DefaultBold());

@@ -36,6 +36,10 @@ public:
     // orders draw on top.
     static GameObject* Canvas(const std::string& name, int sortingOrder = 0,
                               const glm::vec2& referenceResolution = {1920.0f, 1080.0f}, float match = 0.5f);
+    // A canvas whose units make the screen's shorter side shortSide units
+    // long, whichever way the screen is turned (CanvasScaleMode::Expand):
+    // a layout for a phone held sideways or upright and for a desktop window.
+    static GameObject* ShortSideCanvas(const std::string& name, int sortingOrder = 0, float shortSide = 1080.0f);
     // A full-screen layer: an image stretched over its parent, in the
     // style's dimmed screen colour unless given one (alpha 0 for a bare
     // container that still blocks the pointers behind it).
@@ -51,11 +55,13 @@ public:
                                 const glm::vec2& anchor, const glm::vec2& offset, const glm::vec2& size,
                                 float cornerRadius = 0.0f);
     // A text label stretched over its parent, centred, in the style's colour
-    // with a light shadow; place it with its rectTransform().
+    // with a light shadow, shrinking to fit when its text would overrun its
+    // rectangle; place it with its rectTransform().
     static engine::Text* Label(GameObject* parent, const std::string& name, const std::string& text,
                                float fontSize = 0.0f, TextAnchor alignment = TextAnchor::MiddleCenter);
     // A rounded push button with a bold caption (its child "Text"), tinted
-    // under the mouse and while pressed; size 0 takes the style's.
+    // under the mouse and while pressed; size 0 takes the style's. It is at
+    // least the style's touch size high on any display.
     static engine::Button* Button(GameObject* parent, const std::string& name, const std::string& caption,
                                   const glm::vec2& anchor, const glm::vec2& offset = glm::vec2(0.0f),
                                   const glm::vec2& size = glm::vec2(0.0f));
@@ -67,7 +73,8 @@ public:
     // Touch controls. A thumbstick: a translucent round base of the given
     // diameter with a knob (child "Knob") that moves a third of the
     // diameter; a round hold-down button with a caption. Both draw softly
-    // so that the game stays visible under the thumbs.
+    // so that the game stays visible under the thumbs, and are at least the
+    // style's touch size across on any display.
     static OnScreenStick* Stick(GameObject* parent, const std::string& name, const glm::vec2& anchor,
                                 const glm::vec2& offset, float diameter = 300.0f);
     static OnScreenButton* TouchButton(GameObject* parent, const std::string& name, const std::string& caption,

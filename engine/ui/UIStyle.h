@@ -40,6 +40,9 @@ struct UIStyle {
     glm::vec2 barSize{1000.0f, 36.0f};
     float barInset = 5.0f;
     glm::vec2 textShadowOffset{0.0f, 3.0f};
+    // The least a finger can hit reliably: buttons and touch controls grow
+    // to it on a display where their layout would make them smaller.
+    float minTouchSizeDp = 48.0f;
 
     // The style new widgets take; starts as the defaults above.
     static UIStyle& Current();

@@ -45,7 +45,7 @@ const BadCommandLine kBadCommandLines[] = {
     {&kGame, {"--size", "0x720"}, "--size expects WIDTHxHEIGHT"},
     {&kGame, {"--size", "1280x720x3"}, "--size expects WIDTHxHEIGHT"},
     {&kGame, {"--size", "1280"}, "--size expects WIDTHxHEIGHT"},
-    {&kGame, {"--show", "bogus"}, "--show expects one of title, select, loading, stage, menu, clear, got \"bogus\""},
+    {&kGame, {"--show", "bogus"}, "--show expects one of title, select, loading, stage, menu, clear, picker (each also as touch-NAME"},
     {&kGame, {"--screenshot", "shots"}, "--screenshot \"shots\" is a folder"},
     {&kGame, {"--screenshot", "missing/a.png"}, "--screenshot \"missing/a.png\" is in a missing folder"},
     {&kGame,

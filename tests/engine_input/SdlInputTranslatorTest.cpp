@@ -38,6 +38,17 @@ TEST(SdlInputTranslator, KeysArePhysicalPositionsAndRepeatsAreDropped) {
     EXPECT_FALSE(SdlInputTranslator::Translate(KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_Y, 1), Retina()).has_value());
 }
 
+TEST(SdlInputTranslator, ThePlatformsBackKeyIsEscape) {
+    for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+        const auto back = SdlInputTranslator::Translate(KeyEvent(type, SDL_SCANCODE_AC_BACK), Retina());
+        ASSERT_TRUE(back.has_value());
+        EXPECT_EQ(back->code, static_cast<int>(engine::KeyCode::Escape));
+        EXPECT_EQ(back->down, type == SDL_KEYDOWN);
+    }
+    EXPECT_FALSE(SdlInputTranslator::Translate(KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_AC_HOME), Retina()).has_value())
+        << "other keys beyond the table are still dropped";
+}
+
 TEST(SdlInputTranslator, KeyCodesAreSdlScancodes) {
     EXPECT_EQ(static_cast<int>(engine::KeyCode::A), SDL_SCANCODE_A);
     EXPECT_EQ(static_cast<int>(engine::KeyCode::Alpha0), SDL_SCANCODE_0);

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "InputTestSupport.h"
 
 namespace input_test {
@@ -35,6 +37,35 @@ TEST_F(InputTest, TouchGoesThroughItsPhases) {
     EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
     Frame();
     EXPECT_EQ(Input::touchCount(), 0);
+}
+
+// What the interface shows follows the device used last; a phone has only touch.
+TEST_F(InputTest, TouchIsTheInputInUseFromAFingerUntilTheKeyboardOrMouse) {
+    input->SetTouchOnly(false);
+    EXPECT_FALSE(Input::touchInUse()) << "a computer starts with the keyboard and mouse";
+    struct Step {
+        const char* what;
+        std::function<void()> use;
+        bool touch;
+    };
+    const Step steps[] = {
+        {"a finger down", [] { Finger(1, TouchPhase::Began, {5, 5}); }, true},
+        {"the finger held still", [] {}, true},
+        {"a key pressed by an on-screen control", [] { InputSystem::SimulateKey(KeyCode::E, true, true); }, true},
+        {"a key", [] { Press(KeyCode::W); }, false},
+        {"the finger moving", [] { Finger(1, TouchPhase::Moved, {9, 5}); }, true},
+        {"the mouse moving", [] { InputSystem::SimulateMouseMove({3, 0}); }, false},
+        {"the finger lifted", [] { Finger(1, TouchPhase::Ended, {9, 5}); }, false},
+        {"the wheel", [] { Finger(2, TouchPhase::Began, {5, 5}); InputSystem::SimulateMouseScroll({0, 1}); }, false},
+    };
+    for (const Step& step : steps) {
+        step.use();
+        Frame();
+        EXPECT_EQ(Input::touchInUse(), step.touch) << step.what;
+    }
+    input->SetTouchOnly(true);
+    EXPECT_TRUE(Input::touchInUse()) << "on a phone, always";
+    EXPECT_TRUE(input->touchOnly());
 }
 
 TEST_F(InputTest, FingerIdsAreReusedLowestFirst) {

@@ -1,6 +1,8 @@
 #include <cmath>
 
 #include "UITestSupport.h"
+#include "engine/ui/OrientationPin.h"
+#include "engine/ui/Screen.h"
 
 namespace ui_test {
 namespace {
@@ -64,6 +66,61 @@ INSTANTIATE_TEST_SUITE_P(
                       ScreenCase{"Square", {1000, 1000}, 0.25f,
                                  std::exp2(0.75f * std::log2(1000.0f / 1920.0f) + 0.25f * std::log2(1000.0f / 1080.0f))}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A square reference under Expand: the shorter side is always 1080 units.
+TEST_F(UITest, ExpandMakesTheShorterSideTheReferenceWhicheverWayTheScreenIsTurned) {
+    auto* canvas = UIFactory::ShortSideCanvas("Canvas")->GetComponent<Canvas>();
+    struct Case {
+        glm::vec2 screen;
+        glm::vec2 units;
+    };
+    for (const Case c : {Case{{1920, 1080}, {1920, 1080}}, Case{{2400, 1080}, {2400, 1080}},
+                         Case{{1080, 2400}, {1080, 2400}}, Case{{720, 1600}, {1080, 2400}},
+                         Case{{2560, 1440}, {1920, 1080}}, Case{{1000, 1000}, {1080, 1080}}}) {
+        UISystem::SetHeadlessScreenSize(c.screen);
+        EXPECT_NEAR(canvas->size().x, c.units.x, 0.05f) << c.screen.x << " x " << c.screen.y;
+        EXPECT_NEAR(canvas->size().y, c.units.y, 0.05f) << c.screen.x << " x " << c.screen.y;
+    }
+}
+
+// A bar across the screen that stops growing, and a button that grows to
+// a finger's size on a dense display.
+TEST_F(UITest, ElementsStayWithinTheirMaximumAndAboveTheirMinimumTouchSize) {
+    GameObject* canvas = UIFactory::ShortSideCanvas("Canvas");
+    auto* bar = UIFactory::Element(canvas, "Bar", {0.5f, 0.5f}, {0, 0}, {0, 0})->GetComponent<RectTransform>();
+    bar->SetAnchors({0.0f, 0.5f}, {1.0f, 0.5f});
+    bar->SetSizeDelta({-80.0f, 40.0f});
+    bar->SetMaxSize({1100.0f, 0.0f});
+    UISystem::SetHeadlessScreenSize({1080.0f, 2400.0f});
+    ExpectRect(bar->screenRect(), Rect(40, 1180, 1000, 40));
+    UISystem::SetHeadlessScreenSize({2400.0f, 1080.0f});
+    ExpectRect(bar->screenRect(), Rect(650, 520, 1100, 40));  // centred on its anchors
+
+    auto* button = UIFactory::Button(canvas, "Button", "GO", {0.0f, 0.0f}, {100, 100}, {300, 100})->GetComponent<RectTransform>();
+    engine::Screen::SetHeadlessDpi(160.0f);
+    ExpectRect(button->screenRect(), Rect(100, 100, 300, 100));
+    engine::Screen::SetHeadlessDpi(480.0f);  // 48 dp are 144 pixels
+    ExpectRect(button->screenRect(), Rect(100, 100, 300, 144));  // grown from its pivot, the top-left corner
+    engine::Screen::SetHeadlessDpi(0.0f);
+    EXPECT_TRUE(Debug::Contains("Screen::SetHeadlessDpi: 0.000000 refused (it must be above 0)", engine::LogLevel::Error));
+    EXPECT_EQ(engine::Screen::dpi(), 480.0f);
+    engine::Screen::SetHeadlessDpi(engine::Screen::kDefaultDpi);
+}
+
+TEST_F(UITest, AnOrientationPinMovesItsElementWhenTheScreenTurns) {
+    GameObject* canvas = UIFactory::ShortSideCanvas("Canvas");
+    GameObject* corner = UIFactory::Element(canvas, "Corner", {0, 0}, {0, 0}, {0, 0});
+    corner->AddComponent<engine::OrientationPin>()->Set({{0.0f, 0.0f}, {30.0f, 30.0f}, {150.0f, 150.0f}},
+                                                        {{0.0f, 0.0f}, {30.0f, 200.0f}, {150.0f, 150.0f}});
+    auto* rect = corner->GetComponent<RectTransform>();
+    ExpectRect(rect->screenRect(), Rect(30, 30, 150, 150));
+    UISystem::SetHeadlessScreenSize({1080.0f, 2400.0f});
+    Frame();
+    ExpectRect(rect->screenRect(), Rect(30, 200, 150, 150));
+    UISystem::SetHeadlessScreenSize({1080.0f, 1080.0f});
+    Frame();
+    ExpectRect(rect->screenRect(), Rect(30, 30, 150, 150));  // a square screen counts as landscape
+}
 
 TEST_F(UITest, ConstantPixelSizeIgnoresTheScreen) {
     UISystem::SetHeadlessScreenSize({800.0f, 600.0f});

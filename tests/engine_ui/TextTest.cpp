@@ -143,6 +143,67 @@ TEST_F(TextTest, PreferredSizeFollowsWrappingAtTheCurrentWidth) {
     EXPECT_EQ(label->fontSize(), 1.0f);
 }
 
+// The widest line and the height of the lines at a size, wrapped at width (0: no wrapping).
+glm::vec2 BlockAt(const Font& font, const std::string& text, float size, float width) {
+    const auto lines = TextLayout::BreakLines(font, text, size, width);
+    float widest = 0.0f;
+    for (const auto& line : lines) widest = std::max(widest, line.width);
+    return {widest, TextLayout::BlockHeight(font, static_cast<int>(lines.size()), TextSettings{size})};
+}
+
+TEST_F(TextTest, ALabelThatShrinksToFitTakesTheLargestSizeThatFitsItsBox) {
+    GameObject* canvas = MakeCanvas();
+    struct Case {
+        const char* text;
+        bool wrap;
+        glm::vec2 box;
+        float size;
+    };
+    for (const Case c : {Case{"stairs_and_pools_with_rails", false, {388, 150}, 34},  // a map name on its button
+                         Case{"POOL HALL", false, {700, 210}, 170},
+                         Case{"Wander the tiled halls. Ride the slides. Find the goal.", true, {500, 100}, 44},
+                         Case{"STAGE 1", false, {120, 20}, 80}}) {  // bound by the height
+        GameObject* box = UIFactory::Element(canvas, c.text, {0, 0}, {100, 100}, c.box);
+        engine::Text* label = UIFactory::Label(box, "Text", c.text, c.size);
+        label->SetWrap(c.wrap);
+        const float fitted = label->fittedFontSize();
+        const float width = c.wrap ? c.box.x : 0.0f;
+        ASSERT_LT(fitted, c.size) << c.text << ": it overruns at its own size";
+        const glm::vec2 block = BlockAt(*font, c.text, fitted, width);
+        EXPECT_LE(block.x, c.box.x + 1e-3f) << c.text;
+        EXPECT_LE(block.y, c.box.y + 1e-3f) << c.text;
+        const glm::vec2 larger = BlockAt(*font, c.text, fitted * 1.02f, width);
+        EXPECT_TRUE(larger.x > c.box.x || larger.y > c.box.y) << c.text << ": 2% larger no longer fits";
+
+        // Drawn at that size: the glyphs stay inside the box, less the distance-field padding.
+        label->SetShadow({0, 0, 0, 0}, {0, 0});
+        ui->BuildFrame();
+        const float padding = static_cast<float>(Font::kSdfPadding) * fitted / Font::kSdfEmSize;
+        for (const auto& vertex : ui->canvasLists().at(0).vertices()) {
+            EXPECT_GE(vertex.position.x, 100.0f - padding - 1.0f) << c.text;
+            EXPECT_LE(vertex.position.x, 100.0f + c.box.x + padding + 1.0f) << c.text;
+        }
+        box->SetActive(false);
+    }
+}
+
+TEST_F(TextTest, TextThatFitsKeepsItsSizeAndTheFitFollowsChanges) {
+    GameObject* box = UIFactory::Element(MakeCanvas(), "Box", {0, 0}, {0, 0}, {400, 100});
+    engine::Text* label = UIFactory::Label(box, "Text", "TITLE", 40.0f);
+    label->SetWrap(false);
+    EXPECT_EQ(label->fittedFontSize(), 40.0f);
+    label->SetText("a caption far too long for its button");
+    const float shrunk = label->fittedFontSize();
+    EXPECT_LT(shrunk, 40.0f);
+    box->GetComponent<RectTransform>()->SetSizeDelta({800, 100});
+    EXPECT_GT(label->fittedFontSize(), shrunk) << "a wider box";
+    label->SetShrinkToFit(false);
+    EXPECT_EQ(label->fittedFontSize(), 40.0f) << "without shrinking it runs past";
+    label->SetShrinkToFit(true);
+    label->SetText("");
+    EXPECT_EQ(label->fittedFontSize(), 40.0f);
+}
+
 TEST_F(TextTest, TextScalesWithTheCanvas) {
     UISystem::SetHeadlessScreenSize({960.0f, 540.0f});
     UIFactory::Label(MakeCanvas(), "Title", "H", 80.0f)->SetShadow({0, 0, 0, 0}, {0, 0});

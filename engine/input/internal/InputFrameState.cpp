@@ -81,7 +81,7 @@ bool InputFrameState::ApplyKey(const RawInputEvent& event) {
     changed_.push_back(control);
     keysHeld_[event.code] = event.down;
     (event.down ? keysDown_ : keysUp_)[event.code] = true;
-    if (event.down) NoteKeyboardMouse();
+    if (event.down && !event.fromTouch) NoteKeyboardMouse();
     return true;
 }
 

@@ -15,8 +15,9 @@ struct RawInputEvent {
     RawInputKind kind = RawInputKind::Key;
     int code = 0;  // the key's scancode, or the mouse button's index
     bool down = false;
-    // Mouse events the platform made up from a touch: they drive the mouse
-    // queries but are not use of the mouse itself.
+    // Mouse events the platform made up from a touch, and keys pressed by
+    // on-screen controls: they drive the mouse and key queries but are not
+    // use of the mouse or the keyboard itself.
     bool fromTouch = false;
     std::int64_t finger = 0;  // the platform's finger identity
     glm::vec2 position{0.0f};

@@ -20,11 +20,16 @@ glm::vec2 FractionToPixel(float x, float y, const Window& window) {
     return {x * window.pixels.x, (1.0f - y) * window.pixels.y};
 }
 
+// The platform's back key (a phone's back button or gesture) does what
+// Escape does on a keyboard.
+int KeyCodeOf(SDL_Scancode scancode) { return scancode == SDL_SCANCODE_AC_BACK ? SDL_SCANCODE_ESCAPE : scancode; }
+
 std::optional<RawInputEvent> Key(const SDL_KeyboardEvent& key) {
-    if (key.repeat || !InputFrameState::InRange(key.keysym.scancode)) return std::nullopt;
+    const int code = KeyCodeOf(key.keysym.scancode);
+    if (key.repeat || !InputFrameState::InRange(code)) return std::nullopt;
     RawInputEvent out;
     out.kind = RawInputKind::Key;
-    out.code = key.keysym.scancode;
+    out.code = code;
     out.down = key.type == SDL_KEYDOWN;
     return out;
 }

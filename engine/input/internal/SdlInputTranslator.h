@@ -11,7 +11,7 @@ union SDL_Event;
 namespace engine {
 
 // Turns the window's SDL events into the input system's events: keys by
-// scancode (repeats dropped), mouse coordinates from window points into
+// scancode (repeats dropped; the platform's back key as Escape), mouse coordinates from window points into
 // pixels from the bottom-left corner, touch coordinates from fractions of
 // the window into the same pixels. Touches that SDL makes up from the mouse
 // are dropped (the mouse already counts); mouse events it makes up from
