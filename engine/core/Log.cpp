@@ -6,7 +6,8 @@ namespace engine {
 namespace {
 
 struct LogState {
-    std::vector<LogEntry> entries;
+    std::deque<LogEntry> entries;
+    std::size_t dropped = 0;
     bool echo = true;
     std::function<void(const LogEntry&)> listener;
 };
@@ -29,6 +30,10 @@ const char* ToString(LogLevel level) {
 
 void Debug::Write(LogLevel level, const std::string& message) {
     LogState& s = State();
+    if (s.entries.size() >= kMaxEntries) {
+        s.entries.pop_front();
+        ++s.dropped;
+    }
     s.entries.push_back({level, message});
     if (s.echo) std::fprintf(stderr, "[%s] %s\n", ToString(level), message.c_str());
     if (s.listener) s.listener(s.entries.back());
@@ -38,8 +43,13 @@ void Debug::Log(const std::string& message) { Write(LogLevel::Info, message); }
 void Debug::LogWarning(const std::string& message) { Write(LogLevel::Warning, message); }
 void Debug::LogError(const std::string& message) { Write(LogLevel::Error, message); }
 
-const std::vector<LogEntry>& Debug::Entries() { return State().entries; }
-void Debug::Clear() { State().entries.clear(); }
+const std::deque<LogEntry>& Debug::Entries() { return State().entries; }
+std::size_t Debug::DroppedCount() { return State().dropped; }
+
+void Debug::Clear() {
+    State().entries.clear();
+    State().dropped = 0;
+}
 
 bool Debug::Contains(const std::string& text, LogLevel level) {
     for (const LogEntry& e : State().entries)
