@@ -48,8 +48,8 @@ Library SharedLibrary() {
     return library;
 }
 
-// Fonts by resource path; a path that failed maps to none, so it is not
-// looked up (and reported) again.
+// Fonts by file path (so a store moved elsewhere is read afresh); a path
+// that failed maps to none, so it is not looked up (and reported) again.
 std::map<std::string, std::shared_ptr<Font>>& LoadedFonts() {
     static std::map<std::string, std::shared_ptr<Font>> fonts;
     return fonts;
@@ -164,10 +164,11 @@ std::shared_ptr<Font> Font::FromFile(const std::string& filePath) {
 }
 
 std::shared_ptr<Font> Font::Load(const std::string& resourcePath) {
+    const std::string filePath = FileSystem::Combine(Resources::Root(), resourcePath + ".ttf");
     auto& fonts = LoadedFonts();
-    if (auto it = fonts.find(resourcePath); it != fonts.end()) return it->second;
-    std::shared_ptr<Font> font = FromFile(FileSystem::Combine(Resources::Root(), resourcePath + ".ttf"));
-    fonts[resourcePath] = font;
+    if (auto it = fonts.find(filePath); it != fonts.end()) return it->second;
+    std::shared_ptr<Font> font = FromFile(filePath);
+    fonts[filePath] = font;
     return font;
 }
 

@@ -34,8 +34,9 @@ public:
     static constexpr int kSmallGlyphs = 256;  // Latin text's glyphs, usually
 
     // A font from the resource store: path without extension, ".ttf" added
-    // ("Fonts/DejaVuSans"). Loaded once and shared; none, with an error in
-    // the log, when it is missing or not a font.
+    // ("Fonts/DejaVuSans"). Loaded once and shared; none, with one error in
+    // the log, when it is missing, damaged or not a font (the failure is
+    // remembered: later calls give none at once, without a message).
     static std::shared_ptr<Font> Load(const std::string& resourcePath);
     // A font from a .ttf file anywhere; not shared.
     static std::shared_ptr<Font> FromFile(const std::string& filePath);
