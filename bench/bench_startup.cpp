@@ -48,7 +48,8 @@ int RunChild(bool gl, bool decodeMusic) {
     GameScenes::RegisterAll();
     std::vector<std::shared_ptr<engine::AudioClip>> decoded;
     if (decodeMusic)
-        decoded = SoundManagerTemplate::LoadClips(SoundManagerTemplate::kMusicIndex, engine::AudioClipLoad::Decompressed);
+        decoded =
+            SoundManagerTemplate::LoadClips(SoundManagerTemplate::kMusicIndex, engine::AudioClipLoad::Decompressed);
     GameScenes::StartIn(GameScenes::kTitleScene);
     eng.Step(1.0f / 60.0f);
     engine::RenderSystem::Current()->WaitForGpu();

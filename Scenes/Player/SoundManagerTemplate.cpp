@@ -42,7 +42,8 @@ ClipList SoundManagerTemplate::LoadClips(const std::string& indexPath, engine::A
     int last = -1;
     for (const auto& entry : entries) last = std::max(last, entry.index);
     ClipList clips(static_cast<size_t>(last + 1));
-    for (const auto& entry : entries) clips[static_cast<size_t>(entry.index)] = engine::AudioClip::Load(entry.path, load);
+    for (const auto& entry : entries)
+        clips[static_cast<size_t>(entry.index)] = engine::AudioClip::Load(entry.path, load);
     for (size_t i = 0; i < clips.size(); ++i)
         if (!clips[i]) engine::Debug::LogWarning(indexPath + ": no clip at index " + std::to_string(i));
     return clips;

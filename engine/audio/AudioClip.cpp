@@ -52,7 +52,8 @@ AudioClip::AudioClip(std::string name, int channels, int frequency, int frames, 
 std::shared_ptr<AudioClip> AudioClip::Make(std::string name, int channels, int frequency,
                                            std::vector<std::int16_t> pcm) {
     const int frames = static_cast<int>(pcm.size() / static_cast<size_t>(channels));
-    return std::shared_ptr<AudioClip>(new AudioClip(std::move(name), channels, frequency, frames, std::move(pcm), nullptr));
+    return std::shared_ptr<AudioClip>(
+        new AudioClip(std::move(name), channels, frequency, frames, std::move(pcm), nullptr));
 }
 
 std::shared_ptr<AudioClip> AudioClip::Load(const std::string& resourcePath, AudioClipLoad load) {

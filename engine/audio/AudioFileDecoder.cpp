@@ -32,7 +32,8 @@ std::optional<DecodedAudio> AudioFileDecoder::Decode(const std::string& filePath
 
 std::optional<DecodedAudio> AudioFileDecoder::DecodeWave(std::string_view bytes, std::string& error) {
     std::optional<DecodedAudio> decoded = WaveReader::Read(bytes, error);
-    if (decoded && static_cast<std::int64_t>(decoded->pcm.size() / static_cast<size_t>(decoded->channels)) > kMaxDecodedFrames) {
+    if (decoded &&
+        static_cast<std::int64_t>(decoded->pcm.size() / static_cast<size_t>(decoded->channels)) > kMaxDecodedFrames) {
         error = "the sound is longer than ten minutes";
         return std::nullopt;
     }

@@ -224,7 +224,8 @@ std::vector<float> AudioOutput::Render(int frames) {
     const int slice = std::max(sampleRate_ / kRenderSlicesPerSecond, 1);
     for (int done = 0; done < frames; done += slice) {
         PumpStreams();
-        device_->renderSamples(device_->device, out.data() + static_cast<size_t>(done) * 2, std::min(slice, frames - done));
+        const int count = std::min(slice, frames - done);
+        device_->renderSamples(device_->device, out.data() + static_cast<size_t>(done) * 2, count);
     }
     return out;
 }

@@ -30,7 +30,9 @@ struct MemoryInput {
     static int Seek(void* source, ogg_int64_t offset, int whence) {
         MemoryInput& in = Of(source);
         const ogg_int64_t size = static_cast<ogg_int64_t>(in.bytes->size());
-        const ogg_int64_t base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? static_cast<ogg_int64_t>(in.position) : size;
+        const ogg_int64_t base = whence == SEEK_SET   ? 0
+                                 : whence == SEEK_CUR ? static_cast<ogg_int64_t>(in.position)
+                                                      : size;
         if (offset < -base || offset > size - base) return -1;
         in.position = static_cast<size_t>(base + offset);
         return 0;
@@ -82,10 +84,14 @@ std::string FindOggDamage(std::string_view bytes) {
             break;
         }
         whole += static_cast<size_t>(step);
-        if (ended) fault = "there is data after the end of the stream";
-        else if (pages == 0 && !ogg_page_bos(&page)) fault = "the first page does not begin a stream";
-        else if (pages > 0 && ogg_page_serialno(&page) != serial) fault = "the file holds more than one stream";
-        else if (ogg_page_pageno(&page) != pages) fault = "page " + std::to_string(pages) + " is missing";
+        if (ended)
+            fault = "there is data after the end of the stream";
+        else if (pages == 0 && !ogg_page_bos(&page))
+            fault = "the first page does not begin a stream";
+        else if (pages > 0 && ogg_page_serialno(&page) != serial)
+            fault = "the file holds more than one stream";
+        else if (ogg_page_pageno(&page) != pages)
+            fault = "page " + std::to_string(pages) + " is missing";
         if (pages == 0) serial = ogg_page_serialno(&page);
         ended = ogg_page_eos(&page) != 0;
         ++pages;

@@ -52,13 +52,18 @@ std::string ReadFormat(std::string_view chunk, Format& format) {
     }
     if (format.encoding != kIntegerPcm && format.encoding != kFloatPcm)
         return "sample encoding " + std::to_string(format.encoding) + " is not read (only PCM and float)";
-    const bool bitsKnown = format.encoding == kFloatPcm ? format.bits == 32
-                                                        : (format.bits == 8 || format.bits == 16 || format.bits == 24 || format.bits == 32);
+    const bool bitsKnown = format.encoding == kFloatPcm
+                               ? format.bits == 32
+                               : (format.bits == 8 || format.bits == 16 || format.bits == 24 || format.bits == 32);
     if (!bitsKnown) return std::to_string(format.bits) + "-bit samples are not read";
-    if (format.channels < 1 || format.channels > kMaxChannels) return "the channel count " + std::to_string(format.channels) + " is out of range";
-    if (format.rate == 0 || format.rate > kMaxRate) return "the sample rate " + std::to_string(format.rate) + " is out of range";
-    if (format.blockAlign != format.channels * format.bits / 8) return "the frame size does not match the channels and bits";
-    if (format.byteRate != format.rate * static_cast<std::uint32_t>(format.blockAlign)) return "the byte rate does not match the format";
+    if (format.channels < 1 || format.channels > kMaxChannels)
+        return "the channel count " + std::to_string(format.channels) + " is out of range";
+    if (format.rate == 0 || format.rate > kMaxRate)
+        return "the sample rate " + std::to_string(format.rate) + " is out of range";
+    if (format.blockAlign != format.channels * format.bits / 8)
+        return "the frame size does not match the channels and bits";
+    if (format.byteRate != format.rate * static_cast<std::uint32_t>(format.blockAlign))
+        return "the byte rate does not match the format";
     return {};
 }
 
@@ -69,8 +74,7 @@ std::string FindChunks(std::string_view bytes, Chunks& found) {
         if (bytes.size() - at < 8) return "the file ends inside a chunk header";
         const std::string_view id = bytes.substr(at, 4);
         const std::uint64_t size = Le(bytes, at + 4, 4);
-        if (size > bytes.size() - at - 8)
-            return "the '" + std::string(id) + "' chunk runs past the end of the file";
+        if (size > bytes.size() - at - 8) return "the '" + std::string(id) + "' chunk runs past the end of the file";
         const std::string_view body = bytes.substr(at + 8, static_cast<size_t>(size));
         if (id == "fmt ") {
             if (found.format) return "the file has two format chunks";

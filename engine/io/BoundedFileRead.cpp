@@ -23,7 +23,8 @@ std::optional<std::string> ReadFileUpTo(const std::string& path, std::uintmax_t 
     }
     std::ifstream in(path, std::ios::binary);
     std::string bytes(static_cast<size_t>(size), '\0');
-    if (!in || !in.read(bytes.data(), static_cast<std::streamsize>(size)) || in.gcount() != static_cast<std::streamsize>(size)) {
+    if (!in || !in.read(bytes.data(), static_cast<std::streamsize>(size)) ||
+        in.gcount() != static_cast<std::streamsize>(size)) {
         error = "could not be read";
         return std::nullopt;
     }

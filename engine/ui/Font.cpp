@@ -123,7 +123,8 @@ std::string Font::Init() {
     }
     const FT_Face face = info_->face;
     if (!FT_IS_SCALABLE(face) || face->units_per_EM == 0 || face->num_glyphs <= 0) return "the font has no outlines";
-    if (!face->charmap || face->charmap->encoding != FT_ENCODING_UNICODE) return "the font has no Unicode character map";
+    if (!face->charmap || face->charmap->encoding != FT_ENCODING_UNICODE)
+        return "the font has no Unicode character map";
     ascent_ = face->ascender;
     descent_ = face->descender;
     lineGap_ = face->height - face->ascender + face->descender;
@@ -225,8 +226,8 @@ float Font::Kerning(int left, int right, float size) const {
         if (kern == kUnknownPair) kern = static_cast<std::int16_t>(UnscaledKerning(info_->face, left, right));
         return static_cast<float>(kern) * Scale(size);
     }
-    const std::uint64_t pair = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(left)) << 32) |
-                               static_cast<std::uint32_t>(right);
+    const std::uint64_t pair =
+        (static_cast<std::uint64_t>(static_cast<std::uint32_t>(left)) << 32) | static_cast<std::uint32_t>(right);
     auto it = kerning_.find(pair);
     if (it == kerning_.end()) it = kerning_.emplace(pair, UnscaledKerning(info_->face, left, right)).first;
     return static_cast<float>(it->second) * Scale(size);

@@ -67,7 +67,8 @@ std::string FontFileCheck::FindDamage(std::string_view bytes) {
         const std::uint64_t length = ReadU32(bytes, record + 12);
         if (offset + length > bytes.size()) return Quoted(tag) + " runs past the end of the file";
         const std::string_view table = bytes.substr(static_cast<size_t>(offset), static_cast<size_t>(length));
-        if (TableChecksum(table, tag == "head") != ReadU32(bytes, record + 4)) return Quoted(tag) + " fails its checksum";
+        if (TableChecksum(table, tag == "head") != ReadU32(bytes, record + 4))
+            return Quoted(tag) + " fails its checksum";
         present.insert(tag);
     }
     for (std::string_view tag : kRequiredTables)

@@ -61,7 +61,8 @@ std::vector<float> NearestSquared(const std::vector<Segment>& segments, const Gr
         const int y1 = std::min(static_cast<int>(std::ceil(high.y)), grid.height);
         for (int y = y0; y < y1; ++y)
             for (int x = x0; x < x1; ++x) {
-                float& best = nearest[static_cast<size_t>(y) * static_cast<size_t>(grid.width) + static_cast<size_t>(x)];
+                float& best =
+                    nearest[static_cast<size_t>(y) * static_cast<size_t>(grid.width) + static_cast<size_t>(x)];
                 best = std::min(best, SquaredDistance(grid.Centre(x, y), segment));
             }
     }

@@ -54,8 +54,8 @@ void GlyphOutline::QuadTo(glm::vec2 control, glm::vec2 to) {
 
 void GlyphOutline::CubicTo(glm::vec2 control1, glm::vec2 control2, glm::vec2 to) {
     const glm::vec2 from = pen_;
-    const float bend = 6.0f * std::max(glm::length(from - 2.0f * control1 + control2),
-                                       glm::length(control1 - 2.0f * control2 + to));
+    const float bend =
+        6.0f * std::max(glm::length(from - 2.0f * control1 + control2), glm::length(control1 - 2.0f * control2 + to));
     const int pieces = PiecesFor(bend);
     for (int i = 1; i <= pieces; ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(pieces);
