@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <optional>
 
 #include <nlohmann/json.hpp>
@@ -24,11 +25,17 @@ struct Fault {
     std::string message;
 };
 
+std::string Shortest(double number) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", number);
+    return text;
+}
+
 double NumberIn(const Json& value, const char* member, double low, double high) {
     if (!value.is_number()) throw Fault{"\"" + std::string(member) + "\" must be a number"};
     const double number = value.get<double>();
     if (!std::isfinite(number) || number < low || number > high)
-        throw Fault{"\"" + std::string(member) + "\" must lie in " + Json(low).dump() + ".." + Json(high).dump()};
+        throw Fault{"\"" + std::string(member) + "\" must lie in " + Shortest(low) + ".." + Shortest(high)};
     return number;
 }
 
