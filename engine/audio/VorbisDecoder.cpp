@@ -63,6 +63,7 @@ std::string OpenFault(int code) {
 }  // namespace
 
 std::string FindOggDamage(std::string_view bytes) {
+    if (bytes.empty()) return "the file holds no sound pages";
     ogg_sync_state sync;
     ogg_sync_init(&sync);
     char* buffer = ogg_sync_buffer(&sync, static_cast<long>(bytes.size()));
