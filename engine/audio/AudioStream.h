@@ -19,8 +19,12 @@ class VorbisDecoder;
 // every call; the stream owns its buffers, not the source.
 class AudioStream {
 public:
+    // Sixteen pieces hold about six seconds of 22 kHz sound (three at
+    // 44.1 kHz): a frame may take that long (a stage's first frame on a slow
+    // GPU) before the source runs dry; when it does, the stream picks up again
+    // with a gap, never stops.
     static constexpr int kPieceFrames = 8192;
-    static constexpr int kPieces = 4;
+    static constexpr int kPieces = 16;
 
     // Queues the first pieces and starts the source; none when the clip
     // cannot be decoded (the clip reports why).
