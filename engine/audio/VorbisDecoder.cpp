@@ -81,7 +81,7 @@ std::string FindOggDamage(std::string_view bytes) {
     ogg_page page;
     for (long step; fault.empty() && (step = ogg_sync_pageseek(&sync, &page)) != 0;) {
         if (step < 0) {
-            fault = "the bytes at offset " + std::to_string(whole) + " are no whole sound page (damaged)";
+            fault = "the bytes at offset " + std::to_string(whole) + " are no whole sound page: the file is damaged";
             break;
         }
         whole += static_cast<size_t>(step);
@@ -100,8 +100,8 @@ std::string FindOggDamage(std::string_view bytes) {
     ogg_sync_clear(&sync);
     if (!fault.empty()) return fault;
     if (pages == 0) return "the file holds no sound pages";
-    if (whole != bytes.size()) return "the file ends inside a page (cut off)";
-    if (!ended) return "the stream has no end page (cut off)";
+    if (whole != bytes.size()) return "the file is cut off inside a page";
+    if (!ended) return "the file is cut off: the stream has no end page";
     return {};
 }
 

@@ -115,7 +115,7 @@ std::optional<DecodedAudio> WaveReader::Read(std::string_view bytes, std::string
     }
     const std::uint64_t riffEnd = static_cast<std::uint64_t>(Le(bytes, 4, 4)) + 8;
     if (riffEnd > bytes.size()) {
-        error = "the file is shorter than its header says (cut off)";
+        error = "the file is cut off: it is shorter than its header says";
         return std::nullopt;
     }
     Chunks chunks;

@@ -79,8 +79,8 @@ std::function<std::string()> Music(std::function<std::string(std::string)> spoil
 
 const Damage kDamages[] = {
     {"WaveEmpty", ".wav", [] { return std::string(); }, "not a RIFF WAVE file"},
-    {"WaveCutInItsHeader", ".wav", [] { return CutTo(GoodWave(), 30); }, "shorter than its header says"},
-    {"WaveCutInItsData", ".wav", [] { return CutTo(GoodWave(), 150); }, "shorter than its header says"},
+    {"WaveCutInItsHeader", ".wav", [] { return CutTo(GoodWave(), 30); }, "cut off: it is shorter than its header says"},
+    {"WaveCutInItsData", ".wav", [] { return CutTo(GoodWave(), 150); }, "cut off: it is shorter than its header says"},
     {"WaveDataSizeBeyondTheFile", ".wav", Wave([](std::string& b) { PutLe(b, 40, 0xFFFFFFF0u, 4); }),
      "'data' chunk runs past the end"},
     {"WaveFormatSizeBeyondTheFile", ".wav", Wave([](std::string& b) { PutLe(b, 16, 0x7FFFFFFFu, 4); }),
@@ -103,11 +103,11 @@ const Damage kDamages[] = {
      "only mono and stereo"},
     {"OggEmpty", ".ogg", [] { return std::string(); }, "holds no sound pages"},
     {"OggNotOgg", ".ogg", [] { return std::string("not a sound either"); }, "holds no sound pages"},
-    {"OggCutAt100Bytes", ".ogg", Music([](std::string b) { return CutTo(b, 100); }), "ends inside a page"},
-    {"OggCutAt20000Bytes", ".ogg", Music([](std::string b) { return CutTo(b, 20000); }), "ends inside a page"},
-    {"OggCutInHalf", ".ogg", Music([](std::string b) { return CutTo(b, b.size() / 2); }), "ends inside a page"},
-    {"OggLastByteMissing", ".ogg", Music([](std::string b) { return CutTo(b, b.size() - 1); }), "ends inside a page"},
-    {"OggLastPageMissing", ".ogg", Music([](std::string b) { return CutTo(b, LastPage(b)); }), "no end page"},
+    {"OggCutAt100Bytes", ".ogg", Music([](std::string b) { return CutTo(b, 100); }), "cut off inside a page"},
+    {"OggCutAt20000Bytes", ".ogg", Music([](std::string b) { return CutTo(b, 20000); }), "cut off inside a page"},
+    {"OggCutInHalf", ".ogg", Music([](std::string b) { return CutTo(b, b.size() / 2); }), "cut off inside a page"},
+    {"OggLastByteMissing", ".ogg", Music([](std::string b) { return CutTo(b, b.size() - 1); }), "cut off inside a page"},
+    {"OggLastPageMissing", ".ogg", Music([](std::string b) { return CutTo(b, LastPage(b)); }), "cut off: the stream has no end page"},
     {"OggByteChanged", ".ogg", Music([](std::string b) {
          b[b.size() / 3] = static_cast<char>(b[b.size() / 3] ^ 0x21);
          return b;
