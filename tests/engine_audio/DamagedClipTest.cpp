@@ -106,8 +106,10 @@ const Damage kDamages[] = {
     {"OggCutAt100Bytes", ".ogg", Music([](std::string b) { return CutTo(b, 100); }), "cut off inside a page"},
     {"OggCutAt20000Bytes", ".ogg", Music([](std::string b) { return CutTo(b, 20000); }), "cut off inside a page"},
     {"OggCutInHalf", ".ogg", Music([](std::string b) { return CutTo(b, b.size() / 2); }), "cut off inside a page"},
-    {"OggLastByteMissing", ".ogg", Music([](std::string b) { return CutTo(b, b.size() - 1); }), "cut off inside a page"},
-    {"OggLastPageMissing", ".ogg", Music([](std::string b) { return CutTo(b, LastPage(b)); }), "cut off: the stream has no end page"},
+    {"OggLastByteMissing", ".ogg", Music([](std::string b) { return CutTo(b, b.size() - 1); }),
+     "cut off inside a page"},
+    {"OggLastPageMissing", ".ogg", Music([](std::string b) { return CutTo(b, LastPage(b)); }),
+     "cut off: the stream has no end page"},
     {"OggByteChanged", ".ogg", Music([](std::string b) {
          b[b.size() / 3] = static_cast<char>(b[b.size() / 3] ^ 0x21);
          return b;
