@@ -6,7 +6,7 @@ namespace engine {
 namespace {
 
 struct LogState {
-    std::deque<LogEntry> entries;
+    std::vector<LogEntry> entries;
     std::size_t dropped = 0;
     bool echo = true;
     std::function<void(const LogEntry&)> listener;
@@ -31,8 +31,10 @@ const char* ToString(LogLevel level) {
 void Debug::Write(LogLevel level, const std::string& message) {
     LogState& s = State();
     if (s.entries.size() >= kMaxEntries) {
-        s.entries.pop_front();
-        ++s.dropped;
+        // A tenth at a time keeps the cost of dropping lines small per line.
+        const std::size_t oldest = kMaxEntries / 10;
+        s.entries.erase(s.entries.begin(), s.entries.begin() + static_cast<std::ptrdiff_t>(oldest));
+        s.dropped += oldest;
     }
     s.entries.push_back({level, message});
     if (s.echo) std::fprintf(stderr, "[%s] %s\n", ToString(level), message.c_str());
@@ -43,7 +45,7 @@ void Debug::Log(const std::string& message) { Write(LogLevel::Info, message); }
 void Debug::LogWarning(const std::string& message) { Write(LogLevel::Warning, message); }
 void Debug::LogError(const std::string& message) { Write(LogLevel::Error, message); }
 
-const std::deque<LogEntry>& Debug::Entries() { return State().entries; }
+const std::vector<LogEntry>& Debug::Entries() { return State().entries; }
 std::size_t Debug::DroppedCount() { return State().dropped; }
 
 void Debug::Clear() {

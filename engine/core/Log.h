@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
@@ -17,8 +16,9 @@ struct LogEntry {
 
 // The engine log. Game code writes short English messages at three levels;
 // every message goes to stderr (unless muted) and to the in-memory sink that
-// tests and the debug overlay read. The sink keeps the latest kMaxEntries
-// lines, so a long session's log cannot fill the memory.
+// tests and the debug overlay read. The sink holds at most kMaxEntries
+// lines, so a long session's log cannot fill the memory: when it is full,
+// the oldest tenth goes.
 class Debug {
 public:
     static constexpr std::size_t kMaxEntries = 10000;
@@ -29,7 +29,7 @@ public:
     static void Write(LogLevel level, const std::string& message);
 
     // The sink: the latest lines logged since the last Clear, oldest first.
-    static const std::deque<LogEntry>& Entries();
+    static const std::vector<LogEntry>& Entries();
     // Lines logged since the last Clear that the sink no longer holds.
     static std::size_t DroppedCount();
     static void Clear();

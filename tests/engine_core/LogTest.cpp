@@ -17,14 +17,16 @@ protected:
 };
 
 TEST_F(LogTest, TheSinkKeepsTheLatestLinesAndCountsTheRest) {
-    const std::size_t extra = 25;
-    for (std::size_t i = 0; i < Debug::kMaxEntries + extra; ++i) Debug::Log("line " + std::to_string(i));
+    const std::size_t logged = 3 * Debug::kMaxEntries + 25;
+    for (std::size_t i = 0; i < logged; ++i) Debug::Log("line " + std::to_string(i));
     Debug::LogError("the last one");
 
-    ASSERT_EQ(Debug::Entries().size(), Debug::kMaxEntries);
-    EXPECT_EQ(Debug::DroppedCount(), extra + 1);
-    EXPECT_EQ(Debug::Entries().front().message, "line " + std::to_string(extra + 1));
-    EXPECT_EQ(Debug::Entries().back().message, "the last one");
+    const auto& entries = Debug::Entries();
+    EXPECT_LE(entries.size(), Debug::kMaxEntries);
+    EXPECT_GE(entries.size(), Debug::kMaxEntries * 9 / 10);
+    EXPECT_EQ(entries.size() + Debug::DroppedCount(), logged + 1);
+    EXPECT_EQ(entries.front().message, "line " + std::to_string(Debug::DroppedCount())) << "the oldest lines went";
+    EXPECT_EQ(entries.back().message, "the last one");
     EXPECT_FALSE(Debug::Contains("line 0", LogLevel::Info));
     EXPECT_EQ(Debug::Count(LogLevel::Error), 1);
 
