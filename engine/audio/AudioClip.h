@@ -17,8 +17,9 @@ class VorbisDecoder;
 enum class AudioClipLoad { Decompressed, Streamed };
 
 // Sound data, shared by pointer between the sources that play it: 16-bit
-// samples, interleaved when stereo. A clip never changes after it is made,
-// so any number of sources may play it at once.
+// samples, interleaved when stereo. A clip's sound never changes after it is
+// made (a streamed clip can only be marked damaged), so any number of
+// sources may play it at once.
 class AudioClip {
 public:
     // "<resource root>/<resourcePath>.ogg" or ".wav"; none, with an error in
