@@ -7,6 +7,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   libsdl2-dev libbullet-dev libimgui-dev nlohmann-json3-dev libglm-dev
   libopenal-dev libstb-dev libspdlog-dev libgtest-dev libgmock-dev libbenchmark-dev
+  libfreetype-dev libvorbis-dev
   python3-glad glslang-tools
   xvfb xauth libgl1-mesa-dri libegl1 mesa-utils
   fonts-dejavu-core

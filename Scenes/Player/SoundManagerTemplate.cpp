@@ -1,8 +1,9 @@
 #include "Scenes/Player/SoundManagerTemplate.h"
 
+#include <algorithm>
 #include <map>
-#include <sstream>
 
+#include "Scenes/Player/SoundIndexDocument.h"
 #include "Scripts/Game/SoundManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Lifecycle.h"
@@ -14,25 +15,10 @@ namespace {
 
 using ClipList = std::vector<std::shared_ptr<engine::AudioClip>>;
 
-// Index to resource path, from the lines of an index document.
-std::map<int, std::string> ReadIndex(const std::string& text) {
-    std::map<int, std::string> entries;
-    std::istringstream lines(text);
-    std::string line;
-    while (std::getline(lines, line)) {
-        if (line.empty() || line[0] == '#') continue;
-        std::istringstream fields(line);
-        int index = -1;
-        std::string path;
-        if (fields >> index >> path && index >= 0) entries[index] = path;
-    }
-    return entries;
-}
-
-const ClipList& CachedClips(const std::string& indexPath) {
+const ClipList& CachedClips(const std::string& indexPath, engine::AudioClipLoad load) {
     static std::map<std::string, ClipList> cache;
     auto it = cache.find(indexPath);
-    if (it == cache.end()) it = cache.emplace(indexPath, SoundManagerTemplate::LoadClips(indexPath)).first;
+    if (it == cache.end()) it = cache.emplace(indexPath, SoundManagerTemplate::LoadClips(indexPath, load)).first;
     return it->second;
 }
 
@@ -46,15 +32,18 @@ engine::AudioSource* FlatSource(engine::GameObject* go, bool loop) {
 
 }  // namespace
 
-ClipList SoundManagerTemplate::LoadClips(const std::string& indexPath) {
+ClipList SoundManagerTemplate::LoadClips(const std::string& indexPath, engine::AudioClipLoad load) {
     const auto text = engine::Resources::LoadText(indexPath);
     if (!text) {
         engine::Debug::LogError("Sound index not found: " + indexPath);
         return {};
     }
-    const std::map<int, std::string> entries = ReadIndex(*text);
-    ClipList clips(entries.empty() ? 0 : static_cast<size_t>(entries.rbegin()->first) + 1);
-    for (const auto& [index, path] : entries) clips[static_cast<size_t>(index)] = engine::AudioClip::Load(path);
+    const std::vector<SoundIndexDocument::Entry> entries = SoundIndexDocument::Parse(*text, indexPath);
+    int last = -1;
+    for (const auto& entry : entries) last = std::max(last, entry.index);
+    ClipList clips(static_cast<size_t>(last + 1));
+    for (const auto& entry : entries)
+        clips[static_cast<size_t>(entry.index)] = engine::AudioClip::Load(entry.path, load);
     for (size_t i = 0; i < clips.size(); ++i)
         if (!clips[i]) engine::Debug::LogWarning(indexPath + ": no clip at index " + std::to_string(i));
     return clips;
@@ -65,8 +54,9 @@ engine::GameObject* SoundManagerTemplate::Create() {
     auto* manager = go->AddComponent<SoundManager>();
     manager->bgmSource = FlatSource(go, true);
     manager->sfxSource = FlatSource(go, false);
-    manager->bgmClips = CachedClips(kMusicIndex);
-    manager->sfxClips = CachedClips(kEffectIndex);
+    // Music is decoded while it plays, so none is decoded at start-up.
+    manager->bgmClips = CachedClips(kMusicIndex, engine::AudioClipLoad::Streamed);
+    manager->sfxClips = CachedClips(kEffectIndex, engine::AudioClipLoad::Decompressed);
     return go;
 }
 

@@ -16,10 +16,14 @@ class Material;
 // shader to "Standard", the colour to opaque white, smoothness and emission to
 // the material defaults. "transparent": true picks the alpha-blended form of
 // the shader ("Standard" -> "Transparent", "Unlit" -> "Unlit/Transparent").
+// Members are checked for kind and range: the shader one of the four
+// built-in ones, colour components in 0..1 (three or four), smoothness in
+// 0..1, emission three components in 0..100, transparent true or false; a
+// member that is not is a fault of the whole document.
 class SlideMaterialLibrary {
 public:
     // Every document directly in the folder, in the store's order; a document
-    // that cannot be read is reported and left out.
+    // that cannot be read is reported, naming its resource path, and left out.
     static std::vector<std::shared_ptr<engine::Material>> LoadFolder(const std::string& folder);
     // None, with an error naming the document, when the text is not a
     // material document.

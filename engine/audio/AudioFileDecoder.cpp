@@ -1,74 +1,67 @@
 #include "engine/audio/AudioFileDecoder.h"
 
-#include <cstdlib>
-#include <cstring>
+#include <memory>
 
-#include <SDL.h>
-
-// libstb is a compiled library: only the declarations are wanted here.
-#define STB_VORBIS_HEADER_ONLY
-#include <stb_vorbis.h>
+#include "engine/audio/VorbisDecoder.h"
+#include "engine/audio/WaveReader.h"
+#include "engine/io/BoundedFileRead.h"
 
 namespace engine {
 namespace {
 
-bool EndsWith(const std::string& text, const char* suffix) {
-    const size_t n = std::strlen(suffix);
-    return text.size() >= n && text.compare(text.size() - n, n, suffix) == 0;
+constexpr int kPieceFrames = 4096;
+
+bool EndsWith(const std::string& text, std::string_view suffix) {
+    return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
 }  // namespace
 
+bool AudioFileDecoder::IsVorbisPath(const std::string& filePath) { return EndsWith(filePath, ".ogg"); }
+
 std::optional<DecodedAudio> AudioFileDecoder::Decode(const std::string& filePath, std::string& error) {
-    if (EndsWith(filePath, ".ogg")) return DecodeVorbis(filePath, error);
-    if (EndsWith(filePath, ".wav")) return DecodeWave(filePath, error);
-    error = "unknown sound file type";
-    return std::nullopt;
+    const bool vorbis = IsVorbisPath(filePath);
+    if (!vorbis && !EndsWith(filePath, ".wav")) {
+        error = "unknown sound file type";
+        return std::nullopt;
+    }
+    const std::optional<std::string> bytes = ReadFileUpTo(filePath, kMaxFileBytes, error);
+    if (!bytes) return std::nullopt;
+    return vorbis ? DecodeVorbis(*bytes, error) : DecodeWave(*bytes, error);
 }
 
-std::optional<DecodedAudio> AudioFileDecoder::DecodeVorbis(const std::string& filePath, std::string& error) {
-    int channels = 0;
-    int frequency = 0;
-    short* samples = nullptr;
-    const int frames = stb_vorbis_decode_filename(filePath.c_str(), &channels, &frequency, &samples);
-    if (frames < 0 || !samples) {
-        error = "not a readable Ogg Vorbis file";
+std::optional<DecodedAudio> AudioFileDecoder::DecodeWave(std::string_view bytes, std::string& error) {
+    std::optional<DecodedAudio> decoded = WaveReader::Read(bytes, error);
+    if (decoded &&
+        static_cast<std::int64_t>(decoded->pcm.size() / static_cast<size_t>(decoded->channels)) > kMaxDecodedFrames) {
+        error = "the sound is longer than ten minutes";
         return std::nullopt;
     }
-    DecodedAudio out{channels, frequency, std::vector<std::int16_t>(samples, samples + frames * channels)};
-    std::free(samples);
-    return out;
+    return decoded;
 }
 
-std::optional<DecodedAudio> AudioFileDecoder::DecodeWave(const std::string& filePath, std::string& error) {
-    SDL_AudioSpec spec{};
-    Uint8* bytes = nullptr;
-    Uint32 length = 0;
-    if (!SDL_LoadWAV(filePath.c_str(), &spec, &bytes, &length)) {
-        error = SDL_GetError();
+std::optional<DecodedAudio> AudioFileDecoder::DecodeVorbis(std::string_view bytes, std::string& error) {
+    std::unique_ptr<VorbisDecoder> decoder = VorbisDecoder::Open(std::make_shared<const std::string>(bytes), error);
+    if (!decoder) return std::nullopt;
+    if (decoder->frames() > kMaxDecodedFrames) {
+        error = "the sound is longer than ten minutes";
         return std::nullopt;
     }
-    // Whatever the file holds, the clip keeps 16-bit samples.
-    SDL_AudioCVT cvt;
-    const int built = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, spec.channels,
-                                        spec.freq);
-    if (built < 0) {
-        error = SDL_GetError();
-        SDL_FreeWAV(bytes);
+    const size_t channels = static_cast<size_t>(decoder->channels());
+    DecodedAudio out{decoder->channels(), decoder->frequency(), {}};
+    out.pcm.resize(static_cast<size_t>(decoder->frames()) * channels);
+    std::int64_t done = 0;
+    for (int got = 0; done < decoder->frames(); done += got) {
+        const int want = static_cast<int>(std::min<std::int64_t>(kPieceFrames, decoder->frames() - done));
+        got = decoder->Read(out.pcm.data() + static_cast<size_t>(done) * channels, want, error);
+        if (got < 0) return std::nullopt;
+        if (got == 0) break;
+    }
+    if (done != decoder->frames()) {
+        error = "the stream ends after " + std::to_string(done) + " of its " + std::to_string(decoder->frames()) +
+                " frames";
         return std::nullopt;
     }
-    std::vector<Uint8> work(static_cast<size_t>(length) * static_cast<size_t>(cvt.len_mult));
-    std::memcpy(work.data(), bytes, length);
-    SDL_FreeWAV(bytes);
-    cvt.buf = work.data();
-    cvt.len = static_cast<int>(length);
-    if (built > 0 && SDL_ConvertAudio(&cvt) < 0) {
-        error = SDL_GetError();
-        return std::nullopt;
-    }
-    const size_t convertedBytes = built > 0 ? static_cast<size_t>(cvt.len_cvt) : length;
-    DecodedAudio out{spec.channels, spec.freq, std::vector<std::int16_t>(convertedBytes / sizeof(std::int16_t))};
-    std::memcpy(out.pcm.data(), work.data(), out.pcm.size() * sizeof(std::int16_t));
     return out;
 }
 

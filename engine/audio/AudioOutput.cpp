@@ -1,16 +1,21 @@
 #include "engine/audio/AudioOutput.h"
 
+#include <algorithm>
+
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioStream.h"
 
 namespace engine {
 namespace {
 
 // More than this many sounds at once is a mixing fault, not a game need.
 constexpr size_t kMaxSources = 64;
+// Loopback renders in slices this many times a second, streams refilled between.
+constexpr int kRenderSlicesPerSecond = 20;
 
 ALenum FormatOf(const AudioClip& clip) { return clip.channels() == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16; }
 
@@ -82,6 +87,7 @@ std::unique_ptr<AudioOutput> AudioOutput::OpenLoopback(int sampleRate, std::stri
 
 AudioOutput::~AudioOutput() {
     MakeCurrent();
+    streams_.clear();
     for (unsigned int source : sources_) alSourceStop(source);
     if (!sources_.empty()) alDeleteSources(static_cast<ALsizei>(sources_.size()), sources_.data());
     for (auto& [id, cached] : buffers_) alDeleteBuffers(1, &cached.buffer);
@@ -113,6 +119,7 @@ unsigned int AudioOutput::AcquireSource() {
 void AudioOutput::ReleaseSource(unsigned int source) {
     if (source == 0) return;
     MakeCurrent();
+    streams_.erase(source);
     alSourceStop(source);
     alSourcei(source, AL_BUFFER, 0);
     freeSources_.push_back(source);
@@ -151,11 +158,30 @@ void AudioOutput::Start(unsigned int source, unsigned int buffer, const VoicePar
     alSourcePlay(source);
 }
 
+bool AudioOutput::StartStream(unsigned int source, const std::shared_ptr<AudioClip>& clip, const VoiceParams& params) {
+    MakeCurrent();
+    streams_.erase(source);
+    Apply(source, params);
+    std::unique_ptr<AudioStream> stream = AudioStream::Start(source, clip, params.loop);
+    if (!stream) return false;
+    streams_[source] = std::move(stream);
+    return true;
+}
+
+void AudioOutput::PumpStreams() {
+    if (streams_.empty()) return;
+    MakeCurrent();
+    for (auto& [source, stream] : streams_) stream->Pump();
+}
+
 void AudioOutput::Apply(unsigned int source, const VoiceParams& params) {
     MakeCurrent();
     alSourcef(source, AL_GAIN, params.gain);
     alSourcef(source, AL_PITCH, params.pitch);
-    alSourcei(source, AL_LOOPING, params.loop ? AL_TRUE : AL_FALSE);
+    // A stream loops by rewinding its decoder: its source plays its queue once.
+    const auto stream = streams_.find(source);
+    if (stream != streams_.end()) stream->second->SetLoop(params.loop);
+    alSourcei(source, AL_LOOPING, params.loop && stream == streams_.end() ? AL_TRUE : AL_FALSE);
     alSource3f(source, AL_POSITION, params.position.x, params.position.y, params.position.z);
     alSourcef(source, AL_REFERENCE_DISTANCE, params.referenceDistance);
     alSourcef(source, AL_MAX_DISTANCE, params.maxDistance);
@@ -177,6 +203,7 @@ void AudioOutput::SetPaused(unsigned int source, bool paused) {
 
 bool AudioOutput::HasFinished(unsigned int source) {
     MakeCurrent();
+    if (auto stream = streams_.find(source); stream != streams_.end()) return stream->second->HasFinished();
     ALint state = AL_STOPPED;
     alGetSourcei(source, AL_SOURCE_STATE, &state);
     return state == AL_STOPPED || state == AL_INITIAL;
@@ -184,6 +211,7 @@ bool AudioOutput::HasFinished(unsigned int source) {
 
 float AudioOutput::SecondsPlayed(unsigned int source) {
     MakeCurrent();
+    if (auto stream = streams_.find(source); stream != streams_.end()) return stream->second->SecondsPlayed();
     ALfloat seconds = 0.0f;
     alGetSourcef(source, AL_SEC_OFFSET, &seconds);
     return seconds;
@@ -193,7 +221,12 @@ std::vector<float> AudioOutput::Render(int frames) {
     if (!loopback_ || frames <= 0) return {};
     MakeCurrent();
     std::vector<float> out(static_cast<size_t>(frames) * 2);
-    device_->renderSamples(device_->device, out.data(), frames);
+    const int slice = std::max(sampleRate_ / kRenderSlicesPerSecond, 1);
+    for (int done = 0; done < frames; done += slice) {
+        PumpStreams();
+        const int count = std::min(slice, frames - done);
+        device_->renderSamples(device_->device, out.data() + static_cast<size_t>(done) * 2, count);
+    }
     return out;
 }
 

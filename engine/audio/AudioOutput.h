@@ -11,6 +11,7 @@
 namespace engine {
 
 class AudioClip;
+class AudioStream;
 
 // How one playing sound is to be heard, in OpenAL's listener frame
 // (right-handed, listener at the origin facing -z).
@@ -25,8 +26,9 @@ struct VoiceParams {
 };
 
 // The OpenAL device and context under the audio system: a pool of sources,
-// one buffer per clip in use, and loopback rendering. Handles are OpenAL
-// names (0 = none); nothing here knows about scene objects.
+// one buffer per decompressed clip in use, a buffer queue per source that
+// plays a streamed clip, and loopback rendering. Handles are OpenAL names
+// (0 = none); nothing here knows about scene objects.
 class AudioOutput {
 public:
     // Nothing, with the reason in error, when the device or context cannot be made.
@@ -50,6 +52,10 @@ public:
     void ForgetUnusedBuffers();
 
     void Start(unsigned int source, unsigned int buffer, const VoiceParams& params);
+    // Plays a streamed clip on the source; false when it cannot be decoded.
+    bool StartStream(unsigned int source, const std::shared_ptr<AudioClip>& clip, const VoiceParams& params);
+    // Keeps every stream's queue filled; once a frame, and within Render.
+    void PumpStreams();
     void Apply(unsigned int source, const VoiceParams& params);
     // Only the position: what changes from frame to frame.
     void Place(unsigned int source, const glm::vec3& position);
@@ -58,6 +64,8 @@ public:
     float SecondsPlayed(unsigned int source);
 
     // Interleaved stereo floats; empty unless this is a loopback output.
+    // Rendered in slices with the streams refilled between them, so a long
+    // render hears a streamed clip as a device would.
     std::vector<float> Render(int frames);
 
 private:
@@ -75,6 +83,7 @@ private:
     std::vector<unsigned int> sources_;      // every source made so far
     std::vector<unsigned int> freeSources_;
     std::unordered_map<std::uint64_t, CachedBuffer> buffers_;  // by clip id
+    std::unordered_map<unsigned int, std::unique_ptr<AudioStream>> streams_;  // by source
 };
 
 }  // namespace engine

@@ -76,9 +76,9 @@ VoiceParams AudioSystem::ParamsOf(const Voice& voice, const ListenerPose& ears) 
 
 AudioSystem::VoiceId AudioSystem::StartVoice(const std::shared_ptr<AudioClip>& clip, AudioSource* owner,
                                              bool isOwnersClip, float volumeScale, const glm::vec3& point) {
-    if (!output_) return 0;
-    const unsigned int buffer = output_->BufferFor(clip);
-    if (buffer == 0) return 0;
+    if (!output_ || !clip || clip->isDamaged()) return 0;
+    const unsigned int buffer = clip->isStreamed() ? 0 : output_->BufferFor(clip);
+    if (!clip->isStreamed() && buffer == 0) return 0;
     const unsigned int source = output_->AcquireSource();
     if (source == 0) {
         if (!warnedVoicesFull_) Debug::LogWarning("Audio: too many sounds at once; some are skipped.");
@@ -87,7 +87,13 @@ AudioSystem::VoiceId AudioSystem::StartVoice(const std::shared_ptr<AudioClip>& c
     }
     Voice voice{nextVoiceId_++, source, clip, Ref<AudioSource>(owner), owner == nullptr, isOwnersClip, volumeScale,
                 point, false};
-    output_->Start(source, buffer, ParamsOf(voice, CurrentEars()));
+    const VoiceParams params = ParamsOf(voice, CurrentEars());
+    if (!clip->isStreamed()) {
+        output_->Start(source, buffer, params);
+    } else if (!output_->StartStream(source, clip, params)) {
+        output_->ReleaseSource(source);
+        return 0;
+    }
     voices_.push_back(std::move(voice));
     return voices_.back().id;
 }
@@ -142,6 +148,7 @@ float AudioSystem::VoiceTime(VoiceId id) const {
 
 void AudioSystem::Render() {
     if (!output_) return;
+    output_->PumpStreams();
     const ListenerPose ears = CurrentEars();
     for (const Voice& voice : voices_)
         if (!HasLostOwner(voice)) output_->Place(voice.source, ParamsOf(voice, ears).position);

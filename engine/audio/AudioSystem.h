@@ -46,8 +46,9 @@ public:
     // unless this is a loopback system.
     std::vector<float> RenderLoopback(int frames);
 
-    // Follows the listener and the sources' objects (after LateUpdate);
-    // settings changes reach playing voices at once, through the source.
+    // Follows the listener and the sources' objects (after LateUpdate) and
+    // refills the queues of streamed clips; settings changes reach playing
+    // voices at once, through the source.
     void Render() override;
     // Frees finished voices and the buffers of clips nobody holds.
     void EndFrame() override;

@@ -7,6 +7,7 @@ namespace {
 
 struct LogState {
     std::vector<LogEntry> entries;
+    std::size_t dropped = 0;
     bool echo = true;
     std::function<void(const LogEntry&)> listener;
 };
@@ -29,6 +30,12 @@ const char* ToString(LogLevel level) {
 
 void Debug::Write(LogLevel level, const std::string& message) {
     LogState& s = State();
+    if (s.entries.size() >= kMaxEntries) {
+        // A tenth at a time keeps the cost of dropping lines small per line.
+        const std::size_t oldest = kMaxEntries / 10;
+        s.entries.erase(s.entries.begin(), s.entries.begin() + static_cast<std::ptrdiff_t>(oldest));
+        s.dropped += oldest;
+    }
     s.entries.push_back({level, message});
     if (s.echo) std::fprintf(stderr, "[%s] %s\n", ToString(level), message.c_str());
     if (s.listener) s.listener(s.entries.back());
@@ -39,7 +46,12 @@ void Debug::LogWarning(const std::string& message) { Write(LogLevel::Warning, me
 void Debug::LogError(const std::string& message) { Write(LogLevel::Error, message); }
 
 const std::vector<LogEntry>& Debug::Entries() { return State().entries; }
-void Debug::Clear() { State().entries.clear(); }
+std::size_t Debug::DroppedCount() { return State().dropped; }
+
+void Debug::Clear() {
+    State().entries.clear();
+    State().dropped = 0;
+}
 
 bool Debug::Contains(const std::string& text, LogLevel level) {
     for (const LogEntry& e : State().entries)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -15,16 +16,22 @@ struct LogEntry {
 
 // The engine log. Game code writes short English messages at three levels;
 // every message goes to stderr (unless muted) and to the in-memory sink that
-// tests and the debug overlay read.
+// tests and the debug overlay read. The sink holds at most kMaxEntries
+// lines, so a long session's log cannot fill the memory: when it is full,
+// the oldest tenth goes.
 class Debug {
 public:
+    static constexpr std::size_t kMaxEntries = 10000;
+
     static void Log(const std::string& message);
     static void LogWarning(const std::string& message);
     static void LogError(const std::string& message);
     static void Write(LogLevel level, const std::string& message);
 
-    // The sink: everything logged since the last Clear.
+    // The sink: the latest lines logged since the last Clear, oldest first.
     static const std::vector<LogEntry>& Entries();
+    // Lines logged since the last Clear that the sink no longer holds.
+    static std::size_t DroppedCount();
     static void Clear();
     static bool Contains(const std::string& text, LogLevel level);
     static int Count(LogLevel level);

@@ -25,6 +25,8 @@ struct GlyphBitmap {
 // distance-field glyphs the interface draws with (sharp at every size from
 // one image per glyph). Sizes are em sizes in pixels, like a font size in a
 // word processor. Text is UTF-8; characters the font lacks show as '?'.
+// The file is checked whole before it is used (a cut-off or damaged file is
+// refused with one error); a glyph that still cannot be drawn is drawn blank.
 class Font {
 public:
     static constexpr float kSdfEmSize = 48.0f;
@@ -32,11 +34,15 @@ public:
     static constexpr int kSmallGlyphs = 256;  // Latin text's glyphs, usually
 
     // A font from the resource store: path without extension, ".ttf" added
-    // ("Fonts/DejaVuSans"). Loaded once and shared; none, with an error in
-    // the log, when it is missing or not a font.
+    // ("Fonts/DejaVuSans"). Loaded once and shared; none, with one error in
+    // the log, when it is missing, damaged or not a font (the failure is
+    // remembered: later calls give none at once, without a message).
     static std::shared_ptr<Font> Load(const std::string& resourcePath);
     // A font from a .ttf file anywhere; not shared.
     static std::shared_ptr<Font> FromFile(const std::string& filePath);
+    // A font from the bytes of a font file, named for the log; not shared.
+    // None, with an error naming it, when the bytes are no sound font.
+    static std::shared_ptr<Font> FromBytes(const std::string& name, std::string bytes);
     // The game's type: DejaVu Sans and DejaVu Sans Bold.
     static std::shared_ptr<Font> Default();
     static std::shared_ptr<Font> DefaultBold();
@@ -69,8 +75,9 @@ public:
 private:
     struct FontInfo;
     Font(std::string name, std::string data);
-    bool Init();  // reads the tables; false when the bytes are no font
+    std::string Init();  // reads the tables; what is wrong when the bytes are no font
     float Scale(float size) const;
+    void ReportGlyphFault(int glyph, const std::string& reason) const;
     int FindGlyph(char32_t codepoint) const;  // searches the font's tables
 
     // Layout asks for the same glyphs, advances and pairs every frame, and
@@ -86,7 +93,9 @@ private:
     int descent_ = 0;
     int lineGap_ = 0;
     int fallbackGlyph_ = 0;
+    int glyphCount_ = 0;
     float unitScale_ = 0.0f;  // pixels per font unit at an em size of 1
+    mutable bool glyphFaultReported_ = false;
     std::vector<int> asciiGlyphs_;
     mutable std::unordered_map<char32_t, int> glyphs_;
     mutable std::vector<int> advances_;

@@ -103,8 +103,14 @@ TEST_F(SoundManagerTest, TheTemplateListsTheClipsOfTheIndexDocuments) {
     auto* sound = go->GetComponent<SoundManager>();
     ASSERT_EQ(sound->bgmClips.size(), 4u);
     ASSERT_EQ(sound->sfxClips.size(), 15u);
-    for (const auto& clip : sound->bgmClips) EXPECT_NE(clip, nullptr);
-    for (const auto& clip : sound->sfxClips) EXPECT_NE(clip, nullptr);
+    for (const auto& clip : sound->bgmClips) {
+        ASSERT_NE(clip, nullptr);
+        EXPECT_TRUE(clip->isStreamed()) << clip->name() << ": music is decoded while it plays";
+    }
+    for (const auto& clip : sound->sfxClips) {
+        ASSERT_NE(clip, nullptr);
+        EXPECT_FALSE(clip->isStreamed()) << clip->name() << ": effects are ready to play at once";
+    }
     const std::pair<int, const char*> named[] = {{5, "water_enter"}, {12, "water_step"}, {13, "water_exit"}};
     for (const auto& [index, name] : named)
         EXPECT_NE(sound->sfxClips[index]->name().find(name), std::string::npos) << index;

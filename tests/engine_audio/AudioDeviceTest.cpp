@@ -37,6 +37,21 @@ TEST_F(AudioDeviceTest, NoDeviceWarnsOnceAndRunsSilently) {
     EXPECT_TRUE(engine::Debug::Entries().empty()) << "silence is not reported again";
 }
 
+TEST_F(AudioDeviceTest, StreamedMusicOnASilentSystemDoesNothing) {
+    std::shared_ptr<AudioSystem> audio = AudioSystem::Create("no such audio device");
+    eng.AddModule(audio);
+    engine::Debug::Clear();
+    auto* music = engine::GameObject::Create("Music")->AddComponent<AudioSource>();
+    music->SetClip(engine::AudioClip::Load("Audio/Music/bgm_title", engine::AudioClipLoad::Streamed));
+    ASSERT_NE(music->clip(), nullptr);
+    music->SetLoop(true);
+    music->Play();
+    eng.RunFrames(3);
+    EXPECT_FALSE(music->isPlaying());
+    EXPECT_EQ(audio->voiceCount(), 0);
+    EXPECT_TRUE(engine::Debug::Entries().empty());
+}
+
 TEST_F(AudioDeviceTest, SourcesWithoutAnAudioSystemDoNothing) {
     auto* source = engine::GameObject::Create("Speaker")->AddComponent<AudioSource>();
     source->SetClip(Tone("tune", 330.0f, 1.0f));

@@ -61,8 +61,10 @@ TEST_F(ResourcesTest, RootIsTheRepositoryStoreUnlessOverridden) {
     const char* previous = std::getenv("POOLHALL_RESOURCES");
     const std::string saved = previous ? previous : "";
     unsetenv("POOLHALL_RESOURCES");
+    // A compiler cache may name this file relative to the build folder, where ctest runs.
     const auto repository = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
-    EXPECT_EQ(std::filesystem::path(Resources::Root()), repository / "Assets/Resources");
+    EXPECT_EQ(std::filesystem::weakly_canonical(Resources::Root()),
+              std::filesystem::weakly_canonical(repository / "Assets/Resources"));
 
     setenv("POOLHALL_RESOURCES", store.Path().c_str(), 1);
     EXPECT_EQ(Resources::Root(), store.Path());
