@@ -93,9 +93,12 @@ std::vector<glm::vec3> LargePoolPieces::LoopRamp(glm::vec3 start, glm::vec3 forw
 }
 
 IslandData LargePoolPieces::IslandFor(const SlideData& slide, int cellSize) {
+    return IslandAround(slide, cellSize, MapUtil::WorldToCell(slide.points.front(), cellSize));
+}
+
+IslandData LargePoolPieces::IslandAround(const SlideData& slide, int cellSize, glm::ivec2 cell) {
     const glm::vec3 first = slide.points.front();
     const glm::vec3 last = slide.points.back();
-    const glm::ivec2 cell = MapUtil::WorldToCell(first, cellSize);
 
     IslandData island;
     island.sizeX = 2;

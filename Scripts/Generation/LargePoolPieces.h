@@ -45,6 +45,8 @@ public:
     // The 2 x 2 island at the slide's start, the start cell rounded to the
     // nearest anchor, on the edge facing the slide's overall travel.
     static IslandData IslandFor(const SlideData& slide, int cellSize);
+    // The same island around the given start cell.
+    static IslandData IslandAround(const SlideData& slide, int cellSize, glm::ivec2 startCell);
     // The spiral stair from level 0 to the island, at its back edge.
     static StairSpiralData StairFor(const IslandData& island);
 };

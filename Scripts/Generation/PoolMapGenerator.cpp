@@ -212,7 +212,10 @@ std::shared_ptr<PoolMapData> PoolMapGenerator::GenerateMainMap() {
         PlaceFloatRings(data);
         FillEmptyWithWalls(data);
         CreateCeilingDividers(data);
+        CloseCeilingSteps(data);
+        FitLargePoolSlides(data);
         SetStartAndGoal(data);
+        AddPoolExits(data);
 
         LogCellLevel("Start", data.startCell, data);
         LogCellLevel("Goal", data.goalCell, data);
@@ -881,18 +884,22 @@ void PoolMapGenerator::PlaceMuseumInRoom(const BSPNode& node, PoolMapData& data)
         }
         if (!IsFarEnough(cell, used)) continue;
         used.push_back(cell);
+        // The room's centre, taken when no good cell turns up, may lie in a
+        // pool or where a wall will stand: a stand there would hang in the air.
+        if (data.tileMap[Index(data, cell.x, cell.y)] != kTileFloor) continue;
 
         MuseumObjectData stand;
         stand.cell = cell;
         stand.type = MuseumObjectType::Stand;
-        stand.level = node.level;
+        // The cell's own level: the leaf's may since have been raised by a neighbour's.
+        stand.level = data.levelMap[Index(data, cell.x, cell.y)];
         stand.prefabIndex = RandInt(0, static_cast<int>(museumStandPrefabs.size()));
         data.museumObjects.push_back(stand);
 
         MuseumObjectData item;
         item.cell = cell;
         item.type = MuseumObjectType::Item;
-        item.level = node.level;
+        item.level = stand.level;
         item.prefabIndex = RandInt(0, static_cast<int>(museumItemPrefabs.size()));
         data.museumObjects.push_back(item);
     }
