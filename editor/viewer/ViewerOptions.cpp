@@ -13,6 +13,12 @@ bool ToInt(const char* text, int& out) {
     return true;
 }
 
+bool ToFloat(const char* text, float& out) {
+    char* end = nullptr;
+    out = std::strtof(text, &end);
+    return end != text && *end == '\0';
+}
+
 bool ToPoint(const char* text, float (&out)[3]) {
     return std::sscanf(text, "%f,%f,%f", &out[0], &out[1], &out[2]) == 3;
 }
@@ -21,7 +27,9 @@ bool ToPoint(const char* text, float (&out)[3]) {
 
 const char* ViewerOptions::Usage() {
     return "usage: viewer --stage N | --map NAME | --file PATH [--screenshot PATH] [--frames N] [--width W] "
-           "[--height H] [--eye X,Y,Z --look X,Y,Z] [--walk]\n";
+           "[--height H] [--eye X,Y,Z --look X,Y,Z] [--walk] [--pool-view K] [--ride K [--ride-seconds S]]\n"
+           "  --pool-view K: looks at large pool K and its slides; --ride K: the player rides slide K\n"
+           "  (both count from 0; exit code 3 when the map has no such pool or slide)\n";
 }
 
 ViewerOptions ViewerOptions::Parse(int argc, char** argv, bool& ok) {
@@ -47,10 +55,14 @@ ViewerOptions ViewerOptions::Parse(int argc, char** argv, bool& ok) {
         else if (flag == "--frames") ok = ToInt(value, o.frames) && o.frames >= 0;
         else if (flag == "--width") ok = ToInt(value, o.width) && o.width > 0;
         else if (flag == "--height") ok = ToInt(value, o.height) && o.height > 0;
+        else if (flag == "--pool-view") ok = ToInt(value, o.poolView) && o.poolView >= 0;
+        else if (flag == "--ride") ok = ToInt(value, o.ride) && o.ride >= 0;
+        else if (flag == "--ride-seconds") ok = ToFloat(value, o.rideSeconds) && o.rideSeconds >= 0.0f;
         else ok = false;
     }
     const int sources = (o.stage > 0) + !o.map.empty() + !o.file.empty();
     if (sources != 1) ok = false;
+    if (o.ride >= 0) o.walk = true;
     if (!ok) std::fputs(Usage(), stderr);
     return o;
 }
