@@ -117,19 +117,42 @@ std::optional<RuleBreak> SlideRules::TubeBreak(const HallGeometry& hall, const S
 }
 
 std::optional<RuleBreak> SlideRules::StartBreak(const HallGeometry& hall, const Set& set) {
-    const glm::vec3 first = set.slide->points.front();
+    const std::vector<glm::vec3>& points = set.slide->points;
+    const glm::vec3 first = points.front();
     const glm::ivec2 cell = hall.CellOf(first);
+    const float cs = hall.cellSize();
     float stand = 0.0f;
-    if (set.island && IslandHolds(*set.island, cell))
-        stand = static_cast<float>(set.island->level) * hall.cellSize();
-    else if (hall.InGrid(cell) && Walkable(hall, cell))
+    // Where the player can stand: the island, or else the floor of the start's cell.
+    glm::vec2 lo(static_cast<float>(cell.x) * cs, static_cast<float>(cell.y) * cs), hi = lo + glm::vec2(cs);
+    if (set.island && IslandHolds(*set.island, cell)) {
+        const IslandData& island = *set.island;
+        stand = static_cast<float>(island.level) * cs;
+        lo = glm::vec2(static_cast<float>(island.cell.x), static_cast<float>(island.cell.y)) * cs;
+        hi = lo + glm::vec2(static_cast<float>(island.sizeX), static_cast<float>(island.sizeY)) * cs;
+    } else if (hall.InGrid(cell) && Walkable(hall, cell)) {
         stand = hall.FloorTop(cell);
-    else
+    } else {
         return Break(StageRule::kStartOutOfReach, set, "starts over " + CellText(cell) + ", off its island and floors");
+    }
     // The capsule standing there must overlap the trigger box around the first point.
     if (stand + kPlayerHeight <= first.y - kTriggerHalfSize || stand >= first.y + kTriggerHalfSize)
         return Break(StageRule::kStartOutOfReach, set,
                      fmt::format("starts at height {:.2f} over a floor at {:.2f}", first.y, stand));
+    // ...and fit inside it, on that floor, behind the tube's open end.
+    const glm::vec2 spotLo = glm::max(lo + kPlayerRadius, Horizontal(first) - kTriggerHalfSize);
+    const glm::vec2 spotHi = glm::min(hi - kPlayerRadius, Horizontal(first) + kTriggerHalfSize);
+    const glm::vec2 heading = points.size() > 1 ? Horizontal(points[1] - first) : glm::vec2(0.0f);
+    const float length = glm::length(heading);
+    float behind = 0.0f;
+    if (length > 1e-5f) {
+        // The corner of the standing area farthest back along the first stretch.
+        const glm::vec2 h = heading / length;
+        const glm::vec2 corner(h.x > 0.0f ? spotLo.x : spotHi.x, h.y > 0.0f ? spotLo.y : spotHi.y);
+        behind = -glm::dot(corner - Horizontal(first), h);
+    }
+    if (spotLo.x > spotHi.x || spotLo.y > spotHi.y || behind < kPlayerRadius)
+        return Break(StageRule::kStartOutOfReach, set,
+                     "starts where no player can stand behind it in its trigger, at " + CellText(cell));
     return std::nullopt;
 }
 

@@ -21,9 +21,10 @@
 // two slides a tube's width apart. Each check gives its first break.
 class SlideRules {
 public:
-    // The player's capsule, with a little room to spare.
-    static constexpr float kPlayerRadius = 0.3f;
-    static constexpr float kPlayerHeight = 1.9f;
+    // The player's capsule with the skin it keeps from what it touches, and
+    // a little room to spare.
+    static constexpr float kPlayerRadius = 0.4f;
+    static constexpr float kPlayerHeight = 2.2f;
     // Free floor the player finds ahead of a ride's end.
     static constexpr float kWalkAway = 2.5f;
     // Half the size of the start trigger box, which is centred on the first point.
