@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <deque>
 #include <functional>
+#include <limits>
 #include <map>
 #include <optional>
 #include <string>
@@ -13,6 +14,7 @@
 #include "Scenes/Player/PlayerTemplate.h"
 #include "Scripts/Building/HallGeometry.h"
 #include "Scripts/Building/Slider.h"
+#include "Scripts/Generation/SlideRules.h"
 #include "Scripts/Generation/StageRules.h"
 #include "Scripts/MapModel/PoolMapStageLoader.h"
 #include "Scripts/Player/CharacterInputs.h"
@@ -71,6 +73,15 @@ bool Passes(glm::vec3 from, glm::vec3 to) {
     return true;
 }
 
+// The height of the highest surface within `depth` below the point, if any.
+std::optional<float> SurfaceBelow(glm::vec3 point, float depth) {
+    engine::RaycastHit hit;
+    if (!engine::Physics::Raycast(point, {0.0f, -1.0f, 0.0f}, depth, PlayerTemplate::kGroundLayers, hit,
+                                  engine::QueryTriggerInteraction::Ignore))
+        return std::nullopt;
+    return hit.point.y;
+}
+
 // Cells from where the player stands in the water to a stair out of it and
 // the dry floor at its top, through pool cells of the same level that the
 // body passes between; empty when there is none.
@@ -105,9 +116,10 @@ std::vector<glm::ivec2> WayOutOfTheWater(const HallGeometry& hall, glm::vec3 fee
     return {};
 }
 
-// One slide of a shipped stage in the real game scene: the player stands on
-// the slide's island, walks to its start, presses E, rides to the end, walks
-// away from it and, when the ride ends in water, walks out of the water.
+// One slide of a shipped stage in the real game scene: the player climbs the
+// spiral stair from the pool floor to the slide's island, walks on the
+// island to its start, presses E, rides to the end, walks away from it and,
+// when the ride ends in water, walks out of the water.
 class StageSlideTest : public ::testing::TestWithParam<SlideCase> {
 protected:
     void SetUp() override {
@@ -135,10 +147,7 @@ protected:
     bool WalkToward(glm::vec3 target, const std::function<bool()>& done, float seconds) {
         for (int i = 0; i < static_cast<int>(seconds / GameStage::kFrame); ++i) {
             if (done()) break;
-            engine::GameObject* camera = engine::GameObject::FindWithTag("MainCamera");
-            const float yaw = camera ? camera->transform()->eulerAngles().y : 0.0f;
-            const glm::vec3 offset = Flat(target - Feet());
-            inputs->move = glm::length(offset) > 1e-3f ? PathWalker::StickToward(offset, yaw) : glm::vec2(0.0f);
+            Stick(target - Feet());
             stage.eng.Step(GameStage::kFrame);
         }
         inputs->move = glm::vec2(0.0f);
@@ -149,6 +158,50 @@ protected:
         engine::InputSystem::SimulateKey(engine::KeyCode::E, true);
         engine::InputSystem::SimulateKey(engine::KeyCode::E, false);
         stage.eng.Step(GameStage::kFrame);
+    }
+
+    // From the floor the spiral stair rises from, on foot around its post up
+    // to its landing; false when the ramp cannot be found or climbed.
+    bool ClimbSpiral(const HallGeometry& hall, const StairSpiralData& stair) {
+        const glm::vec3 post = Middle(hall, SlideRules::PostCell(stair));
+        const float top = static_cast<float>(stair.endLevel) * hall.cellSize();
+        constexpr float kRadius = 1.25f;
+        const auto around = [&](float heading) {
+            return post + kRadius * glm::vec3(std::sin(heading), 0.0f, std::cos(heading));
+        };
+        // Where the ramp comes up out of the floor, and which way it climbs.
+        float foot = 0.0f, footHeight = std::numeric_limits<float>::max();
+        for (int degree = 0; degree < 360; ++degree) {
+            const float heading = glm::radians(static_cast<float>(degree));
+            const std::optional<float> h = SurfaceBelow(around(heading) + glm::vec3(0.0f, 0.8f, 0.0f), 0.8f);
+            if (h && *h > post.y + 0.05f && *h < footHeight) foot = heading, footHeight = *h;
+        }
+        if (footHeight > post.y + 0.8f) return false;
+        const float step = glm::radians(15.0f);
+        const float up = SurfaceBelow(around(foot + step) + glm::vec3(0.0f, 2.0f, 0.0f), 2.0f).value_or(post.y);
+        const float down = SurfaceBelow(around(foot - step) + glm::vec3(0.0f, 2.0f, 0.0f), 2.0f).value_or(post.y);
+        const float turn = up > down ? 1.0f : -1.0f;
+        PlaceAt(around(foot - turn * step) + glm::vec3(0.0f, 0.1f, 0.0f));
+        Run(0.5f);
+        const int frames = static_cast<int>(60.0f / GameStage::kFrame);
+        for (int i = 0; i < frames && Feet().y < top - 0.2f; ++i) {
+            const glm::vec3 offset = Flat(Feet() - post);
+            const float heading = std::atan2(offset.x, offset.z);
+            const glm::vec3 tangent = turn * glm::vec3(std::cos(heading), 0.0f, -std::sin(heading));
+            const glm::vec3 outward = glm::vec3(std::sin(heading), 0.0f, std::cos(heading));
+            Stick(tangent + outward * (kRadius - glm::length(offset)));
+            stage.eng.Step(GameStage::kFrame);
+        }
+        inputs->move = glm::vec2(0.0f);
+        const glm::vec3 landing = Middle(hall, stair.cell);
+        WalkToward(landing, [&] { return Across(Feet(), landing) < 0.5f; }, 6.0f);
+        return std::fabs(Feet().y - top) < 0.2f;
+    }
+
+    void Stick(glm::vec3 direction) {
+        engine::GameObject* camera = engine::GameObject::FindWithTag("MainCamera");
+        const float yaw = camera ? camera->transform()->eulerAngles().y : 0.0f;
+        inputs->move = glm::length(Flat(direction)) > 1e-3f ? PathWalker::StickToward(direction, yaw) : glm::vec2(0.0f);
     }
 
     bool Lists(const Slider* slider) const {
@@ -179,8 +232,8 @@ TEST_P(StageSlideTest, RideFromTheIslandEndsWhereThePlayerWalksAwayAndOutOfTheWa
     const float islandFloor = static_cast<float>(island.level) * hall.cellSize();
     const glm::vec3 first = slide.points.front();
 
-    // On the island's cell farthest behind the start, then on foot: first to
-    // just behind the tube's open end, then into the start trigger.
+    // Up the stair, over the island to its cell farthest behind the start,
+    // then just behind the tube's open end, then into the start trigger.
     const glm::vec3 heading = glm::normalize(Flat(slide.points[1] - first));
     const auto behind = [&](glm::ivec2 cell) { return glm::dot(Flat(Middle(hall, cell) - first), heading); };
     glm::ivec2 back = island.cell;
@@ -191,9 +244,10 @@ TEST_P(StageSlideTest, RideFromTheIslandEndsWhereThePlayerWalksAwayAndOutOfTheWa
                 (behind(cell) < behind(back) + 1e-3f && Across(Middle(hall, cell), first) > Across(Middle(hall, back), first)))
                 back = cell;
         }
+    ASSERT_TRUE(ClimbSpiral(hall, map.stairspirals[static_cast<size_t>(k)]))
+        << "climbed the spiral stair from the pool floor, stands at " << Feet().y;
     const glm::vec3 backMiddle = Middle(hall, back);
-    PlaceAt({backMiddle.x, islandFloor + 0.1f, backMiddle.z});
-    Run(1.0f);
+    WalkToward(backMiddle, [&] { return Across(Feet(), backMiddle) < 0.5f; }, 6.0f);
     ASSERT_NEAR(Feet().y, islandFloor, 0.1f) << "stands on its island";
     ASSERT_FALSE(Lists(slider)) << "the island's back lies outside the start trigger";
     const float cs = hall.cellSize();
