@@ -36,8 +36,11 @@ std::string PoolText(const BSPNode& pool) {
 }
 
 std::string FormText(Form form) {
-    std::string text = form.flipped ? "wind the other way" : "wind as made";
-    if (form.radius != LargePoolPieces::kRadius) text += fmt::format(" with a radius of {:g}", form.radius);
+    const bool narrowed = form.radius != LargePoolPieces::kRadius;
+    if (!form.flipped && !narrowed) return "as made";
+    std::string text = form.flipped ? "wound the other way" : "";
+    if (form.flipped && narrowed) text += " and ";
+    if (narrowed) text += fmt::format("narrowed to a radius of {:g}", form.radius);
     return text;
 }
 
@@ -61,15 +64,15 @@ std::vector<Piece> ChooseForm(const HallGeometry& hall, const BSPNode& pool, con
                                 LargePoolFitter::Make(hall, frame, 1, forms[f], named[1])};
         if (!AllFit(hall, placed, pair)) continue;
         if (f > 0)
-            engine::Debug::LogWarning(fmt::format("{}: its loop slides do not fit as made; they {}", PoolText(pool),
-                                                  FormText(forms[f])));
+            engine::Debug::LogWarning(fmt::format("{}: its loop slides do not fit as made; they are {}",
+                                                  PoolText(pool), FormText(forms[f])));
         return pair;
     }
     for (int k = 0; k < 2; ++k) {
         for (const Form form : forms) {
             std::vector<Piece> one{LargePoolFitter::Make(hall, frame, k, form, named[k])};
             if (!AllFit(hall, placed, one)) continue;
-            engine::Debug::LogWarning(fmt::format("{}: only one loop slide fits; it starts at ({:.1f}, {:.1f}) and {}",
+            engine::Debug::LogWarning(fmt::format("{}: only one loop slide fits, starting at ({:.1f}, {:.1f}), {}",
                                                   PoolText(pool), one[0].slide.points.front().x,
                                                   one[0].slide.points.front().z, FormText(form)));
             return one;
