@@ -85,10 +85,8 @@ std::optional<RuleBreak> SlideRules::Fits(const HallGeometry& hall, const Set& s
 
 std::optional<RuleBreak> SlideRules::Clear(const Set& a, const Set& b, float cellSize) {
     const float apart = a.slide->radius + b.slide->radius;
-    const float distance = Distance(a.slide->points, b.slide->points);
-    if (distance < apart)
-        return Break(StageRule::kSlidesTooClose, a,
-                     fmt::format("comes within {:.2f} of {} (tubes need {:.2f})", distance, b.name, apart));
+    if (Closer(a.slide->points, b.slide->points, apart))
+        return Break(StageRule::kSlidesTooClose, a, fmt::format("comes closer than {:.2f} to {}", apart, b.name));
     for (const auto& [tube, other] : {std::pair{&a, &b}, std::pair{&b, &a}}) {
         if (other->island)
             if (auto hit = TubeThroughIsland(*tube, *other->island, cellSize)) return hit;
@@ -250,6 +248,28 @@ float SlideRules::Distance(const std::vector<glm::vec3>& a, const std::vector<gl
         }
     }
     return best;
+}
+
+bool SlideRules::Closer(const std::vector<glm::vec3>& a, const std::vector<glm::vec3>& b, float limit) {
+    if (a.size() < 2 || b.size() < 2) return false;
+    const auto box = [](const std::vector<glm::vec3>& points, glm::vec3& lo, glm::vec3& hi) {
+        lo = hi = points.front();
+        for (const glm::vec3& p : points) lo = glm::min(lo, p), hi = glm::max(hi, p);
+    };
+    glm::vec3 aLo, aHi, bLo, bHi;
+    box(a, aLo, aHi);
+    box(b, bLo, bHi);
+    const glm::vec3 gap = glm::max(glm::max(aLo - bHi, bLo - aHi), glm::vec3(0.0f));
+    if (glm::dot(gap, gap) >= limit * limit) return false;
+    for (size_t i = 0; i + 1 < a.size(); ++i) {
+        const glm::vec3 lo = glm::min(a[i], a[i + 1]) - limit, hi = glm::max(a[i], a[i + 1]) + limit;
+        for (size_t j = 0; j + 1 < b.size(); ++j) {
+            if (glm::any(glm::lessThan(glm::max(b[j], b[j + 1]), lo)) || glm::any(glm::greaterThan(glm::min(b[j], b[j + 1]), hi)))
+                continue;
+            if (SegmentDistance(a[i], a[i + 1], b[j], b[j + 1]) < limit) return true;
+        }
+    }
+    return false;
 }
 
 // The closest points of two segments, each clamped to its own segment.

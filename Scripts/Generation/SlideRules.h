@@ -63,6 +63,8 @@ public:
 
     // The shortest distance between two polylines.
     static float Distance(const std::vector<glm::vec3>& a, const std::vector<glm::vec3>& b);
+    // Whether two polylines come closer than limit anywhere.
+    static bool Closer(const std::vector<glm::vec3>& a, const std::vector<glm::vec3>& b, float limit);
     static float SegmentDistance(glm::vec3 p1, glm::vec3 q1, glm::vec3 p2, glm::vec3 q2);
     // Whether the tube comes within its radius of a box spanning the cells
     // [lo, hi) horizontally and the heights bottom .. top.
