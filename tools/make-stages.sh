@@ -6,6 +6,10 @@
 # tools/search-stage-seeds.sh for a start and goal far apart on a path that
 # keeps out of the sunken pools; stages 2, 4 and
 # 5 always get a large pool, 1 and 3 never; 6, 7, 8 and 10 were picked with one.
+# Every stage is checked against the stage rules (slides clear of walls, floors
+# and each other, reachable starts, rides that end where the player walks on and
+# out of the water, props on their floors, ceiling steps closed): poolgen
+# --check refuses to save a stage that breaks one, and the script stops there.
 # The shared seed fixes the engine's shared generator (vertical partition
 # cuts, slide names), so the same line always gives the same document.
 #
@@ -19,7 +23,7 @@ if [ ! -f "$build_dir/build.ninja" ]; then
 fi
 cmake --build "$build_dir" --target poolgen
 poolgen=("$build_dir/editor/poolgen" --quiet --summary)
-main_map=(--command "Generate Main Map (Clear + Build)")
+main_map=(--command "Generate Main Map (Clear + Build)" --check)
 
 # Stages: the main map with the stage's own rules (stageNo), growing from 20 x 20 to 40 x 40.
 "${poolgen[@]}" "${main_map[@]}" --stageNo 1  --width 20 --height 20 --cellSize 4 --seed 350 --shared-seed 350 --save-stage 1

@@ -4,14 +4,15 @@
 #include "Scenes/World/PoolHallMaterials.h"
 #include "Scenes/World/TemplateKit.h"
 #include "Scenes/World/WaterVolume.h"
+#include "Scripts/Building/HallGeometry.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 
 namespace {
 
-constexpr float kWallLevels = 3.0f;
-constexpr float kOuterWallLevels = 5.0f;
+constexpr float kPillarLevels = static_cast<float>(HallGeometry::kPillarLevels);
+constexpr float kOuterWallLevels = static_cast<float>(HallGeometry::kWallLevels);
 constexpr float kAirFloorThickness = 0.5f;
 constexpr float kHalfWallHeight = 1.1f;
 constexpr float kRailHeight = 1.0f;
@@ -60,7 +61,7 @@ engine::GameObject* TileTemplates::HalfWall() const {
 }
 
 engine::GameObject* TileTemplates::Pillar() const {
-    const float radius = cs_ * 0.18f, height = kWallLevels * cs_;
+    const float radius = cs_ * 0.18f, height = kPillarLevels * cs_;
     const glm::vec3 foot(cs_ * 0.5f, 0.0f, cs_ * 0.5f);
     MeshBuilder b;
     b.AddCylinder(foot, radius, height, 20);

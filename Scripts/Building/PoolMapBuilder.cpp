@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "Scripts/Building/HallGeometry.h"
 #include "Scripts/Building/SliderBuilder.h"
 #include "Scripts/MapModel/Direction.h"
 #include "Scripts/MapModel/EdgeFlags.h"
@@ -18,9 +19,7 @@
 
 namespace {
 
-// Everything of a cell inside a water area sits this much lower, whatever
-// the cell size.
-constexpr float kWaterOffset = -3.0f;
+constexpr float kWaterOffset = HallGeometry::kWaterOffset;
 constexpr float kWaterSurfaceGap = 0.01f;
 constexpr float kFloatRingDepth = 0.5f;
 constexpr float kBallLift = 0.2f;
@@ -29,8 +28,8 @@ constexpr float kBallMaxSize = 1.4f;
 constexpr float kMuseumItemLift = 0.7f;
 constexpr float kPlayerLift = 1.0f;
 constexpr float kGoalLift = 0.5f;
-constexpr int kCeilingLevels = 3;
-constexpr int kLargePoolCeilingLevels = 5;
+constexpr int kCeilingLevels = HallGeometry::kCeilingLevels;
+constexpr int kLargePoolCeilingLevels = HallGeometry::kLargePoolCeilingLevels;
 constexpr int kCeilingLightSpacing = 4;
 
 std::string CellText(glm::ivec2 cell) {

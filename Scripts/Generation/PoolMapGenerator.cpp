@@ -13,6 +13,7 @@
 
 #include "Scripts/Diagnostics/BSPDebug.h"
 #include "Scripts/Diagnostics/BSPDebugView.h"
+#include "Scripts/Generation/LargePoolPieces.h"
 #include "Scripts/MapModel/MapUtil.h"
 #include "Scripts/MapModel/PoolMapLimits.h"
 #include "Scripts/MapModel/RoomTypeName.h"
@@ -35,9 +36,6 @@ constexpr int kShapeFlat = static_cast<int>(ShapeType::Flat);
 
 // Neighbour order of every pass that looks around a cell: East, West, North, South.
 constexpr glm::ivec2 kNeighbourSteps[4] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
-
-// The single-precision pi the slide helix is computed with.
-constexpr float kSlidePi = 3.1415927f;
 
 bool InGrid(const PoolMapData& data, int x, int z) {
     return x >= 0 && z >= 0 && x < data.width && z < data.height;
@@ -63,13 +61,6 @@ std::string CellText(glm::ivec2 cell) {
 
 int ClampInt(int value, int min, int max) {
     return std::max(min, std::min(value, max));
-}
-
-// Library trigonometry in double, narrowed like the rest of the slide maths.
-float Cos(float angle) { return static_cast<float>(std::cos(static_cast<double>(angle))); }
-float Sin(float angle) { return static_cast<float>(std::sin(static_cast<double>(angle))); }
-float Atan2(float y, float x) {
-    return static_cast<float>(std::atan2(static_cast<double>(y), static_cast<double>(x)));
 }
 
 void LogCellLevel(const char* label, glm::ivec2 cell, const PoolMapData& data) {
@@ -223,7 +214,10 @@ std::shared_ptr<PoolMapData> PoolMapGenerator::GenerateMainMap() {
         PlaceFloatRings(data);
         FillEmptyWithWalls(data);
         CreateCeilingDividers(data);
+        CloseCeilingSteps(data);
+        FitLargePoolSlides(data);
         SetStartAndGoal(data);
+        AddPoolExits(data);
 
         LogCellLevel("Start", data.startCell, data);
         LogCellLevel("Goal", data.goalCell, data);
@@ -561,13 +555,7 @@ void PoolMapGenerator::AssignLevels(const std::shared_ptr<BSPNode>& node, int le
 // ---------------------------------------------------------------------------
 
 engine::RectInt PoolMapGenerator::GetLargePoolArea(const BSPNode& node) {
-    const engine::RectInt& r = node.rect;
-    if (r.width > r.height) {
-        const int keptWidth = (3 * r.width) / 4;
-        return engine::RectInt{r.x + (r.width - keptWidth) / 2, r.y + 1, keptWidth, r.height - 2};
-    }
-    const int keptHeight = (3 * r.height) / 4;
-    return engine::RectInt{r.x + 1, r.y + (r.height - keptHeight) / 2, r.width - 2, keptHeight};
+    return LargePoolPieces::Area(node);
 }
 
 void PoolMapGenerator::CreateLargePoolSlides(PoolMapData& data) {
@@ -577,28 +565,12 @@ void PoolMapGenerator::CreateLargePoolSlides(PoolMapData& data) {
 }
 
 void PoolMapGenerator::CreateSlideInPool(const BSPNode& pool, PoolMapData& data) {
-    const engine::RectInt area = GetLargePoolArea(pool);
-    const int cs = data.cellSize;
-    const float csf = static_cast<float>(cs);
-
-    const bool alongX = area.width > area.height;
-    const glm::vec3 axis = alongX ? glm::vec3(1, 0, 0) : glm::vec3(0, 0, 1);
-    const glm::vec3 sideVector = alongX ? glm::vec3(0, 0, 1) : glm::vec3(1, 0, 0);
-    const int length = alongX ? area.width : area.height;
-
-    // The middle of the area counted in cell edges, not in cell anchors.
-    const float cx = (static_cast<float>(area.width) * 0.5f + static_cast<float>(area.x)) * csf;
-    const float cz = (static_cast<float>(area.height) * 0.5f + static_cast<float>(area.y)) * csf;
-    const float shift = static_cast<float>(length * cs) * -0.5f * 0.45f;
-    const float baseX = cx + axis.x * shift;
-    const float baseZ = cz + axis.z * shift;
-    const float y = static_cast<float>((cs + cs + pool.level * cs) + 1);
-
+    const LargePoolPieces::SlideFrame frame = LargePoolPieces::Frame(GetLargePoolArea(pool), data.cellSize, pool.level);
     for (int k = 0; k < 2; ++k) {
-        const float offset = (static_cast<float>(k) - 0.5f) * 20.0f;
-        const glm::vec3 start(baseX + sideVector.x * offset, y, baseZ + sideVector.z * offset);
-        SlideData slide = CreateLoopRampSlide(start, axis, 8.0f, 11.0f, 2.75f, 120, 8.0f, 8.0f,
-                                              offset < 0.0f ? -1.0f : 1.0f);
+        SlideData slide = CreateLoopRampSlide(frame.start[k], frame.axis, LargePoolPieces::kRadius,
+                                              LargePoolPieces::kDrop, LargePoolPieces::kTurns,
+                                              LargePoolPieces::kSegments, LargePoolPieces::kEntry,
+                                              LargePoolPieces::kExit, frame.side[k]);
         slide.knots = slide.points;
         slide.materialIndex = k;
         data.slides.push_back(std::move(slide));
@@ -609,88 +581,24 @@ SlideData PoolMapGenerator::CreateLoopRampSlide(glm::vec3 start, glm::vec3 forwa
                                                 float turns, int segments, float entryLength, float exitLength,
                                                 float side) {
     SlideData slide;
-    std::vector<glm::vec3>& points = slide.points;
-    points.reserve(9 + std::max(segments, 0) + 8);
-
-    glm::vec3 heading(forward.x, 0.0f, forward.z);
-    heading = glm::dot(heading, heading) < 0.0001f ? glm::vec3(0, 0, 1) : engine::Vector3::Normalize(heading);
-    const glm::vec3 right = engine::Vector3::Normalize(engine::Vector3::Cross(glm::vec3(0, 1, 0), heading));
-
-    const glm::vec3 entryEnd = start + heading * entryLength;
-    // Ahead of the entry's end as well as beside it: the path steps inward
-    // where the entry meets the helix.
-    const glm::vec3 centre = (entryEnd + heading * radius) + right * side * radius;
-
-    for (int i = 0; i <= 8; ++i) points.push_back(engine::Vector3::Lerp(start, entryEnd, static_cast<float>(i) * 0.125f));
-
-    const float startAngle = Atan2(entryEnd.z - centre.z, entryEnd.x - centre.x);
-    const float sweep = turns * side * kSlidePi * 2.0f;
-    for (int i = 1; i <= segments; ++i) {
-        const float t = static_cast<float>(i) / static_cast<float>(segments);
-        const float angle = startAngle + sweep * t;
-        points.emplace_back(centre.x + Cos(angle) * radius, entryEnd.y - t * totalDrop, centre.z + Sin(angle) * radius);
-    }
-
-    const glm::vec3 last = points.back();
-    glm::vec3 exitDirection = last - points[points.size() - 2];
-    exitDirection.y = 0.0f;
-    exitDirection = glm::dot(exitDirection, exitDirection) >= 0.0001f ? engine::Vector3::Normalize(exitDirection)
-                                                                       : heading;
-    const glm::vec3 exitEnd = last + exitDirection * exitLength;
-    for (int i = 1; i <= 8; ++i) points.push_back(engine::Vector3::Lerp(last, exitEnd, static_cast<float>(i) * 0.125f));
-
+    slide.points =
+        LargePoolPieces::LoopRamp(start, forward, radius, totalDrop, turns, segments, entryLength, exitLength, side);
     slide.slideName = fmt::format("LoopRampSlide_{}", engine::Random::Range(0, 999999));
-    slide.radius = 1.5f;
-    slide.sides = 30;
+    slide.radius = LargePoolPieces::kTubeRadius;
+    slide.sides = LargePoolPieces::kTubeSides;
     slide.type = SlideType::Spiral;
     return slide;
 }
 
 void PoolMapGenerator::CreateIslandsFromSlides(PoolMapData& data) {
-    const int cs = data.cellSize;
     for (const SlideData& slide : data.slides) {
-        if (slide.points.empty()) continue;
-        const glm::vec3 first = slide.points.front();
-        const glm::vec3 last = slide.points.back();
-        const glm::ivec2 cell = MapUtil::WorldToCell(first, cs);
-
-        IslandData island;
-        island.sizeX = 2;
-        island.sizeY = 2;
-        island.prefabIndex = 0;
-        island.hasLadder = false;
-        island.level = engine::Mathf::RoundToInt(first.y / static_cast<float>(cs));
-
-        // The island's start edge faces the slide's overall direction of travel.
-        const glm::vec3 travel = engine::Vector3::Normalize(last - first);
-        if (std::fabs(travel.x) > std::fabs(travel.z)) {
-            island.direction = travel.x > 0.0f ? Direction::East : Direction::West;
-            island.cell = travel.x > 0.0f ? glm::ivec2(cell.x - island.sizeX + 1, cell.y) : cell;
-        } else {
-            island.direction = travel.z > 0.0f ? Direction::North : Direction::South;
-            island.cell = travel.z > 0.0f ? glm::ivec2(cell.x, cell.y - island.sizeY + 1) : cell;
-        }
-        data.islands.push_back(island);
+        if (!slide.points.empty()) data.islands.push_back(LargePoolPieces::IslandFor(slide, data.cellSize));
     }
 }
 
 void PoolMapGenerator::CreateSpiralStairsFromIslands(PoolMapData& data) {
     data.stairspirals.clear();
-    for (const IslandData& island : data.islands) {
-        StairSpiralData stair;
-        stair.direction = MapUtil::OppositeDirection(island.direction);
-        const glm::ivec2 c = island.cell;
-        switch (stair.direction) {
-            case Direction::South: stair.cell = glm::ivec2(c.x, c.y - 1); break;
-            case Direction::North: stair.cell = glm::ivec2(c.x, c.y + island.sizeY - 1); break;
-            case Direction::West: stair.cell = glm::ivec2(c.x - 1, c.y); break;
-            case Direction::East: stair.cell = glm::ivec2(c.x + island.sizeX - 1, c.y); break;
-        }
-        stair.startLevel = 0;
-        stair.endLevel = island.level;
-        stair.prefabIndex = 0;
-        data.stairspirals.push_back(stair);
-    }
+    for (const IslandData& island : data.islands) data.stairspirals.push_back(LargePoolPieces::StairFor(island));
 }
 
 WaterAreaData* PoolMapGenerator::FindWaterAreaForPool(const BSPNode& pool, PoolMapData& data) {
@@ -978,18 +886,22 @@ void PoolMapGenerator::PlaceMuseumInRoom(const BSPNode& node, PoolMapData& data)
         }
         if (!IsFarEnough(cell, used)) continue;
         used.push_back(cell);
+        // The room's centre, taken when no good cell turns up, may lie in a
+        // pool or where a wall will stand: a stand there would hang in the air.
+        if (data.tileMap[Index(data, cell.x, cell.y)] != kTileFloor) continue;
 
         MuseumObjectData stand;
         stand.cell = cell;
         stand.type = MuseumObjectType::Stand;
-        stand.level = node.level;
+        // The cell's own level: the leaf's may since have been raised by a neighbour's.
+        stand.level = data.levelMap[Index(data, cell.x, cell.y)];
         stand.prefabIndex = RandInt(0, static_cast<int>(museumStandPrefabs.size()));
         data.museumObjects.push_back(stand);
 
         MuseumObjectData item;
         item.cell = cell;
         item.type = MuseumObjectType::Item;
-        item.level = node.level;
+        item.level = stand.level;
         item.prefabIndex = RandInt(0, static_cast<int>(museumItemPrefabs.size()));
         data.museumObjects.push_back(item);
     }

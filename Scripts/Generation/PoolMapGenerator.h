@@ -225,6 +225,14 @@ private:
     static bool IsSurroundedByPoolFloor(const PoolMapData& data, int x, int z);
     static void CreateCeilingDividers(PoolMapData& data);
     static void CheckCeilingDivider(PoolMapData& data, int x, int z, int nx, int nz, Direction dir);
+
+    // --- Fitting to the finished hall ---
+    // Panels where neighbouring ceilings differ and nothing closes the step.
+    static void CloseCeilingSteps(PoolMapData& data);
+    // Large-pool slides, islands and stairs remade to fit the hall.
+    static void FitLargePoolSlides(PoolMapData& data);
+    // A stair out of the water wherever a ride ends in water with none.
+    static void AddPoolExits(PoolMapData& data);
     void PlaceBalls(PoolMapData& data);
 
     // --- Start and goal search ---

@@ -67,7 +67,7 @@ std::string PoolGenOptions::OutputFault() const {
 }
 
 bool PoolGenOptions::IsSwitch(const std::string& name) {
-    return name == "help" || name == "save-map" || name == "quiet" || name == "summary";
+    return name == "help" || name == "save-map" || name == "quiet" || name == "summary" || name == "check";
 }
 
 bool PoolGenOptions::ParseOption(const std::string& name, const std::optional<std::string>& value,
@@ -81,6 +81,7 @@ bool PoolGenOptions::ParseOption(const std::string& name, const std::optional<st
         if (name == "save-map") saveMap = true;
         if (name == "quiet") quiet = true;
         if (name == "summary") summary = true;
+        if (name == "check") check = true;
         return true;
     }
     if (name == "command") {
@@ -141,7 +142,11 @@ std::string PoolGenOptions::Usage() {
         "  --out PATH             save the map document at PATH\n"
         "  --quiet                do not print the log\n"
         "  --summary              print one line about the map: start, goal, their grid\n"
-        "                         distance, path length, large pools and slides\n"
+        "                         distance, path length, large pools, slides, rule breaks\n"
+        "                         and generator warnings\n"
+        "  --check                print every break of a stage rule (slides, islands,\n"
+        "                         stairs, props, ceilings, ways out of the water) and save\n"
+        "                         nothing when there is one\n"
         "  Values may also be written --name=value.\n"
         "\n"
         "Generator settings (--name value; count = number of stand-in templates in the list):\n";

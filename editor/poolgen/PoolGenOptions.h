@@ -24,6 +24,8 @@ public:
     std::optional<std::string> outPath;
     bool quiet = false;
     bool summary = false;
+    // Refuse to save a map that breaks a stage rule.
+    bool check = false;
 
     // The options of args (without the program name), or nothing with the
     // reason in error.

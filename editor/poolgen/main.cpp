@@ -13,6 +13,7 @@
 
 #include "Scripts/Building/PoolMapBuilder.h"
 #include "Scripts/Generation/PoolMapGenerator.h"
+#include "Scripts/Generation/StageRules.h"
 #include "Scripts/MapModel/PoolMapDocument.h"
 #include "Scripts/MapModel/PoolMapSaveLoad.h"
 #include "editor/poolgen/PoolGenOptions.h"
@@ -80,14 +81,31 @@ int CountPathCellsInWater(const PoolMapData& map) {
     return count;
 }
 
-void PrintSummary(const PoolMapData& map) {
+// Warnings of the generation itself: those logged before the main map's end
+// line, not the builder's about the templates poolgen leaves unset.
+int GeneratorWarnings() {
+    int count = 0;
+    for (const engine::LogEntry& entry : engine::Debug::Entries()) {
+        if (entry.message == "GenerateMainMap::End") break;
+        if (entry.level == engine::LogLevel::Warning) ++count;
+    }
+    return count;
+}
+
+void PrintSummary(const PoolMapData& map, size_t ruleBreaks) {
     const glm::ivec2 s = map.startCell, g = map.goalCell;
     std::cout << fmt::format(
         "summary: map={} stage={} size={}x{} cellSize={} seed={} start=({}, {}) goal=({}, {}) distance={} "
-        "path={} pathInWater={} reachable={} largePools={} slides={} islands={}\n",
+        "path={} pathInWater={} reachable={} largePools={} slides={} islands={} breaks={} warnings={}\n",
         map.mapName, map.stageNo, map.width, map.height, map.cellSize, map.seed, s.x, s.y, g.x, g.y,
         std::abs(s.x - g.x) + std::abs(s.y - g.y), map.debugPathCells.size(), CountPathCellsInWater(map), map.debugReachableCells.size(),
-        CountLargePools(map), map.slides.size(), map.islands.size());
+        CountLargePools(map), map.slides.size(), map.islands.size(), ruleBreaks, GeneratorWarnings());
+}
+
+// Prints every rule break; true when there is none.
+bool ReportRuleBreaks(const std::vector<RuleBreak>& breaks) {
+    for (const RuleBreak& b : breaks) std::cerr << "poolgen: rule break: " << b.rule << ": " << b.where << "\n";
+    return breaks.empty();
 }
 
 bool WriteDocument(const PoolMapData& map, const std::string& path) {
@@ -145,7 +163,12 @@ int Run(const PoolGenOptions& options) {
         std::cerr << "poolgen: \"" << options.command << "\" built no map; nothing saved\n";
         return kRunError;
     }
-    if (options.summary) PrintSummary(*built);
+    const std::vector<RuleBreak> breaks = StageRules::Check(*built);
+    if (options.summary) PrintSummary(*built, breaks.size());
+    if (options.check && !ReportRuleBreaks(breaks)) {
+        std::cerr << "poolgen: the map breaks " << breaks.size() << " stage rules; nothing saved\n";
+        return kRunError;
+    }
     return Save(*built, options) ? 0 : kRunError;
 }
 

@@ -37,7 +37,7 @@ bool ParsePoint(const std::string& text, float (&out)[3]) {
 
 bool TakesValue(const std::string& flag) {
     for (const char* known : {"--stage", "--map", "--file", "--screenshot", "--frames", "--width", "--height",
-                              "--eye", "--look"})
+                              "--eye", "--look", "--pool-view", "--ride", "--ride-seconds"})
         if (flag == known) return true;
     return false;
 }
@@ -53,6 +53,13 @@ std::string ParseValue(const std::string& flag, const std::string& value, Viewer
     if (flag == "--frames") return whole(o.frames, 0, INT_MAX, "a number of frames, 0 or more");
     if (flag == "--width") return whole(o.width, 1, ViewerOptions::kMaxWindowSide, "a width from 1 to 16384");
     if (flag == "--height") return whole(o.height, 1, ViewerOptions::kMaxWindowSide, "a height from 1 to 16384");
+    if (flag == "--pool-view") return whole(o.poolView, 0, INT_MAX, "a large pool number, 0 or more");
+    if (flag == "--ride") return whole(o.ride, 0, INT_MAX, "a slide number, 0 or more");
+    if (flag == "--ride-seconds") {
+        const auto seconds = ParseNumber<float>(value, 0.0f, 3600.0f);
+        if (seconds) o.rideSeconds = *seconds;
+        return seconds ? std::string() : fmt::format("--ride-seconds expects seconds from 0 to 3600, got \"{}\"", value);
+    }
     if (flag == "--eye" || flag == "--look") {
         if (!ParsePoint(value, flag == "--eye" ? o.eye : o.look))
             return fmt::format("{} expects X,Y,Z (three numbers within \u00b11000000), got \"{}\"", flag, value);
@@ -96,7 +103,10 @@ std::string ViewerOptions::Usage() {
            "  --height H         window height in pixels, 1 to 16384\n"
            "  --eye X,Y,Z        place the camera here ...\n"
            "  --look X,Y,Z       ... looking at this point (both or neither)\n"
-           "  --walk             the player walks the map instead of the free-fly camera\n";
+           "  --walk             the player walks the map instead of the free-fly camera\n"
+           "  --pool-view K      look at large pool K and its slides (from 0)\n"
+           "  --ride K           the player rides slide K (from 0); with --ride-seconds S, S seconds in\n"
+           "                     (exit code 3 when the map has no such pool or slide)\n";
 }
 
 std::optional<ViewerOptions> ViewerOptions::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -115,6 +125,7 @@ std::optional<ViewerOptions> ViewerOptions::Parse(const std::vector<std::string>
             error = ParseValue(flag, args[++i], o);
     }
     if (error.empty() && !o.help) error = CombinationFault(o);
+    if (o.ride >= 0) o.walk = true;
     if (!error.empty()) return std::nullopt;
     return o;
 }

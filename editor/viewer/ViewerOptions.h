@@ -9,6 +9,7 @@
 //   viewer --stage N | --map NAME | --file PATH
 //          [--screenshot PATH] [--frames N] [--width W] [--height H]
 //          [--eye X,Y,Z --look X,Y,Z] [--walk]
+//          [--pool-view K] [--ride K [--ride-seconds S]]
 struct ViewerOptions {
     // SDL opens no window wider or taller than this.
     static constexpr int kMaxWindowSide = 16384;
@@ -23,7 +24,10 @@ struct ViewerOptions {
     bool hasLook = false;
     float eye[3] = {0, 0, 0};
     float look[3] = {0, 0, 0};
-    bool walk = false;  // the player walks the map instead of the free-fly camera
+    bool walk = false;         // the player walks the map instead of the free-fly camera
+    int poolView = -1;         // the camera over large pool K, looking at its slides
+    int ride = -1;             // the player rides slide K (walks the map)
+    float rideSeconds = 9.0f;  // into the ride before the screenshot
     int width = 1280;
     int height = 720;
 

@@ -3,6 +3,7 @@
 // with --screenshot it renders a few frames offscreen, saves the picture
 // and exits.
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <memory>
@@ -16,6 +17,7 @@
 #include "Scripts/Diagnostics/ScreenshotCapture.h"
 #include "Scripts/MapModel/PoolMapDocument.h"
 #include "Scripts/MapModel/PoolMapStageLoader.h"
+#include "editor/viewer/SlidePictures.h"
 #include "editor/viewer/ViewerOptions.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSystem.h"
@@ -41,6 +43,10 @@ constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kScreenshotFrames = 3;
 // Long enough for the player to land at the start and the camera to settle.
 constexpr int kWalkScreenshotFrames = 90;
+// The map has no such pool or slide.
+constexpr int kNoSuchPart = 3;
+// The ride up to its picture runs in frames of this length.
+constexpr float kRideFrame = 0.05f;
 
 std::shared_ptr<PoolMapData> LoadMap(const ViewerOptions& o) {
     if (o.stage > 0) return PoolMapStageLoader::Load(o.stage);
@@ -72,21 +78,41 @@ void MakeFlyCamera(const PoolMapData& map, const ViewerOptions& o) {
         eye->transform()->SetPosition({o.eye[0], o.eye[1], o.eye[2]});
         eye->transform()->LookAt({o.look[0], o.look[1], o.look[2]});
     }
-    eye->AddComponent<Fly>();
+    if (o.poolView >= 0) eye->GetComponent<engine::Camera>()->SetFieldOfView(SlidePictures::kPoolFieldOfView);
+    // A picture keeps the view as set: the free-fly camera would level its pitch.
+    if (o.screenshot.empty()) eye->AddComponent<Fly>();
 }
 
 // The game's own view: the player's follow camera shown through the brain;
 // the player is placed at the start as the stage load does. The sound
 // manager gives the water its splashes.
-void SpawnWalker(PoolHallStage& stage) {
+engine::GameObject* SpawnWalker(PoolHallStage& stage) {
     engine::GameObject* eye = MainCamera("Main Camera");
     eye->AddComponent<engine::CameraBrain>();
     if (engine::AudioSystem::Current()) {
         eye->AddComponent<engine::AudioListener>();
         SoundManagerTemplate::Place();
     }
-    PlayerTemplate::SpawnAtStart(stage.builder());
+    engine::GameObject* player = PlayerTemplate::SpawnAtStart(stage.builder());
     engine::Cursor::SetLockState(engine::CursorLockMode::Locked);
+    return player;
+}
+
+// Puts the player on its slide once it has started; the screenshot then
+// waits for the given time of the ride.
+bool StartRide(engine::Engine& engine, PoolHallStage& stage, engine::GameObject& player, ViewerOptions& o) {
+    engine.RunFrames(2, kFrame);
+    if (!SlidePictures::StartRide(stage.builder(), player, o.ride)) {
+        std::fprintf(stderr, "viewer: the map has no slide %d\n", o.ride);
+        return false;
+    }
+    // Nothing is drawn on the way: only the picture's frames are looked at.
+    auto* camera = engine::GameObject::FindWithTag("MainCamera")->GetComponent<engine::Camera>();
+    camera->SetEnabled(false);
+    engine.RunFrames(static_cast<int>(o.rideSeconds / kRideFrame), kRideFrame);
+    camera->SetEnabled(true);
+    if (o.frames == 0) o.frames = kScreenshotFrames;
+    return true;
 }
 
 void StartFacilities(engine::Engine& engine, const ViewerOptions& o) {
@@ -147,13 +173,25 @@ int main(int argc, char** argv) {
     if (!map) return kRunError;
     StartFacilities(engine, *options);
 
+    ViewerOptions o = *options;
+    if (o.poolView >= 0) {
+        const std::optional<SlidePictures::Pose> pose = SlidePictures::PoolView(*map, o.poolView);
+        if (!pose) {
+            std::fprintf(stderr, "viewer: the map has no large pool %d\n", o.poolView);
+            return kNoSuchPart;
+        }
+        o.hasEye = o.hasLook = true;
+        for (int i = 0; i < 3; ++i) o.eye[i] = pose->eye[i], o.look[i] = pose->look[i];
+    }
     PoolHallStage stage(static_cast<float>(map->cellSize));
     stage.Build(map);
-    if (options->walk)
-        SpawnWalker(stage);
-    else
-        MakeFlyCamera(*map, *options);
-    const bool saved = Run(engine, *options);
+    if (o.walk) {
+        engine::GameObject* player = SpawnWalker(stage);
+        if (o.ride >= 0 && !StartRide(engine, stage, *player, o)) return kNoSuchPart;
+    } else {
+        MakeFlyCamera(*map, o);
+    }
+    const bool saved = Run(engine, o);
     const engine::RenderStats& stats = engine::RenderSystem::Current()->Stats();
     std::printf("draw calls %d, instances %d, triangles %lld\n", stats.drawCalls, stats.instances, stats.triangles);
     if (!saved) {

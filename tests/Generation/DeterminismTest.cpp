@@ -16,13 +16,16 @@ struct Recorded {
 
 // Hashes of main maps recorded from this generator. A change here means a
 // pass now draws, scans or rounds differently: if that was meant, record the
-// new values (the test prints them).
+// new values (the test prints them). The first two hold nothing that the
+// fitting to the finished hall changes; the last three have large pools
+// whose islands, helices, doorway ceilings or ways out of the water it mends,
+// and the fourth a leaf of level 0 whose cells a neighbour raised.
 const Recorded kCatalogue[] = {
     {1, 20, 20, 12345, 0, 0x59de777cc81ce875ull},
     {2, 40, 40, 7, 1, 0x2b83e899589f247ull},
-    {4, 64, 64, 99, 2, 0xda97f0df815c9aeull},
-    {5, 33, 47, 2024, 3, 0x98d8a6d3218ca1b1ull},
-    {6, 52, 24, -17, 4, 0xf4f50bd88c2c5d8dull},
+    {4, 64, 64, 99, 2, 0xf9918362bd08e8f9ull},
+    {5, 33, 47, 2024, 3, 0x69ce27ffe28c3d1full},
+    {6, 52, 24, -17, 4, 0x91ff217956bcb2c1ull},
 };
 
 }  // namespace

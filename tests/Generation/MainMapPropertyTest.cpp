@@ -1,9 +1,12 @@
+#include <cmath>
+#include <cstdio>
 #include <deque>
 #include <map>
 
 #include <gtest/gtest.h>
 
 #include "Generation/GeneratorTest.h"
+#include "Scripts/Generation/StageRules.h"
 #include "engine/math/Random.h"
 
 namespace {
@@ -17,6 +20,23 @@ bool Walkable(const PoolMapData& m, glm::ivec2 c) {
     const int tile = Get(m.tileMap, m, c.x, c.y);
     const int shape = Get(m.shapeMap, m, c.x, c.y);
     return (tile == kFloor || tile == kPool) && (shape == 0 || (shape >= 1 && shape <= 4) || (shape >= 11 && shape <= 14));
+}
+
+bool InWaterArea(const PoolMapData& m, glm::ivec2 c) {
+    for (const auto& a : m.waterAreas)
+        if (c.x >= a.minCell.x && c.x <= a.maxCell.x && c.y >= a.minCell.y && c.y <= a.maxCell.y) return true;
+    return false;
+}
+
+// A stair in the water rising one level to dry floor on the same level: a
+// pool's way out.
+bool IsExitStair(const PoolMapData& m, glm::ivec2 c) {
+    const glm::ivec2 rises[] = {{0, 1}, {0, -1}, {1, 0}, {-1, 0}};
+    const int shape = Get(m.shapeMap, m, c.x, c.y);
+    if (Get(m.tileMap, m, c.x, c.y) != kFloor || shape < 1 || shape > 4 || !InWaterArea(m, c)) return false;
+    const glm::ivec2 dry = c + rises[shape - 1];
+    return InGrid(m, dry) && !InWaterArea(m, dry) && Get(m.tileMap, m, dry.x, dry.y) == kFloor &&
+           Get(m.levelMap, m, dry.x, dry.y) == Get(m.levelMap, m, c.x, c.y);
 }
 
 // Steps from start over walkable cells, -1 where unreached.
@@ -41,6 +61,12 @@ struct Settings {
     int stage, width, height, seed;
 };
 
+// What the generator could not make fit, over all maps.
+struct Tally {
+    int largePools = 0, pairs = 0, reshaped = 0, single = 0, none = 0;
+    int slides = 0, noWayOut = 0;
+};
+
 std::string Describe(const Settings& s) {
     return "stage " + std::to_string(s.stage) + ", " + std::to_string(s.width) + "x" + std::to_string(s.height) +
            ", seed " + std::to_string(s.seed);
@@ -50,6 +76,40 @@ std::string Describe(const Settings& s) {
 
 class MainMapPropertyTest : public GeneratorTest {
 protected:
+    // Every stage rule holds, except where the generator warned that it
+    // could not make one hold: a large pool that holds no slide, or a ride
+    // ending in water with no way out to dry floor reached from the start.
+    void CheckStageRules(const PoolMapData& m, Tally& tally) {
+        for (const RuleBreak& b : StageRules::Check(m)) {
+            if (b.rule == StageRule::kNoWayOutOfWater) {
+                ++tally.noWayOut;
+                EXPECT_TRUE(engine::Debug::Contains("no way out of the water where", engine::LogLevel::Warning))
+                    << b.where;
+            } else if (b.rule == StageRule::kLargePoolWithoutSlide) {
+                EXPECT_TRUE(engine::Debug::Contains("no loop slide fits", engine::LogLevel::Warning)) << b.where;
+            } else {
+                ADD_FAILURE() << b.rule << ": " << b.where;
+            }
+        }
+        std::map<glm::ivec2, int, bool (*)(glm::ivec2, glm::ivec2)> perPool(
+            [](glm::ivec2 a, glm::ivec2 b) { return a.x != b.x ? a.x < b.x : a.y < b.y; });
+        for (const auto& leaf : m.bspNodeList) {
+            if (leaf->roomType != RoomType::LargePool) continue;
+            ++tally.largePools;
+            int slides = 0;
+            for (const SlideData& s : m.slides) {
+                const glm::ivec2 c(static_cast<int>(std::floor(s.points.front().x / m.cellSize)),
+                                   static_cast<int>(std::floor(s.points.front().z / m.cellSize)));
+                slides += c.x >= leaf->rect.x && c.x < leaf->rect.xMax() && c.y >= leaf->rect.y && c.y < leaf->rect.yMax();
+            }
+            (slides == 2 ? tally.pairs : slides == 1 ? tally.single : tally.none)++;
+        }
+        for (const engine::LogEntry& e : engine::Debug::Entries())
+            if (e.level == engine::LogLevel::Warning && e.message.find("do not fit as made") != std::string::npos)
+                ++tally.reshaped;
+        tally.slides += static_cast<int>(m.slides.size());
+    }
+
     void CheckGrids(const PoolMapData& m) {
         const std::size_t cells = static_cast<std::size_t>(m.width) * m.height;
         for (const auto* grid : {&m.tileMap, &m.levelMap, &m.shapeMap, &m.edgeMap, &m.roomTypeMap, &m.holeMap,
@@ -114,7 +174,7 @@ protected:
                     // The wall ring is built after the water, over pool cells that reached the border.
                     const bool border = x == 0 || z == 0 || x == m.width - 1 || z == m.height - 1;
                     const int tile = Get(m.tileMap, m, x, z);
-                    EXPECT_TRUE(tile == kPool || (border && tile == kWall)) << x << "," << z;
+                    EXPECT_TRUE(tile == kPool || (border && tile == kWall) || IsExitStair(m, {x, z})) << x << "," << z;
                     EXPECT_EQ(Get(m.levelMap, m, x, z), a.waterLevel);
                 }
             }
@@ -126,37 +186,49 @@ protected:
                 if (m.tileMap[i] == kPool) {
                     EXPECT_EQ(cover[i], 1) << x << "," << z;
                 } else {
-                    EXPECT_EQ(cover[i], border ? cover[i] : 0) << x << "," << z;
+                    EXPECT_EQ(cover[i], border || IsExitStair(m, {x, z}) ? cover[i] : 0) << x << "," << z;
                     EXPECT_LE(cover[i], 1);
                 }
             }
         }
     }
 
+    // Up to two slides per pool, each from the pool it starts over, two
+    // levels and one unit above the floor its pool ended with, on an island
+    // that holds its start, with a stair up to that island.
     void CheckLargePools(const PoolMapData& m) {
-        std::vector<const BSPNode*> pools;
-        for (const auto& leaf : m.bspNodeList)
-            if (leaf->roomType == RoomType::LargePool) pools.push_back(leaf.get());
-        ASSERT_EQ(m.slides.size(), 2 * pools.size());
         ASSERT_EQ(m.islands.size(), m.slides.size());
         ASSERT_EQ(m.stairspirals.size(), m.islands.size());
+        std::map<const BSPNode*, int> perPool;
         for (std::size_t k = 0; k < m.slides.size(); ++k) {
             const SlideData& s = m.slides[k];
-            const BSPNode& pool = *pools[k / 2];
-            EXPECT_EQ(s.points.size(), 137u);
-            EXPECT_EQ(s.materialIndex, static_cast<int>(k % 2));
-            EXPECT_FLOAT_EQ(s.points.front().y, static_cast<float>((pool.level + 2) * m.cellSize + 1));
-            EXPECT_EQ(m.islands[k].level, pool.level + 2);
-            EXPECT_EQ(m.stairspirals[k].endLevel, m.islands[k].level);
-            EXPECT_EQ(m.stairspirals[k].startLevel, 0);
-            EXPECT_TRUE(InGrid(m, m.islands[k].cell));
-            EXPECT_TRUE(InGrid(m, m.stairspirals[k].cell));
-            // The slide starts over its own pool partition.
-            const glm::ivec2 start(static_cast<int>(s.points.front().x / m.cellSize),
-                                   static_cast<int>(s.points.front().z / m.cellSize));
-            EXPECT_TRUE(start.x >= pool.rect.x && start.x < pool.rect.xMax() && start.y >= pool.rect.y &&
-                        start.y < pool.rect.yMax());
+            const IslandData& island = m.islands[k];
+            const StairSpiralData& stair = m.stairspirals[k];
+            ASSERT_EQ(s.points.size(), 137u);
+            EXPECT_EQ(s.knots, s.points);
+            EXPECT_TRUE(s.materialIndex == 0 || s.materialIndex == 1);
+            const glm::ivec2 start(static_cast<int>(std::floor(s.points.front().x / m.cellSize)),
+                                   static_cast<int>(std::floor(s.points.front().z / m.cellSize)));
+            const BSPNode* pool = nullptr;
+            for (const auto& leaf : m.bspNodeList)
+                if (leaf->roomType == RoomType::LargePool && start.x >= leaf->rect.x && start.x < leaf->rect.xMax() &&
+                    start.y >= leaf->rect.y && start.y < leaf->rect.yMax())
+                    pool = leaf.get();
+            ASSERT_NE(pool, nullptr) << "slide " << k << " starts over no large pool";
+            ++perPool[pool];
+            int poolLevel = 0;
+            const engine::RectInt area = access->GetLargePoolArea(*pool);
+            for (int x = area.x; x < area.xMax(); ++x)
+                for (int z = area.y; z < area.yMax(); ++z)
+                    if (Get(m.tileMap, m, x, z) != kWall) poolLevel = std::max(poolLevel, Get(m.levelMap, m, x, z));
+            EXPECT_FLOAT_EQ(s.points.front().y, static_cast<float>((poolLevel + 2) * m.cellSize + 1));
+            EXPECT_EQ(island.level, poolLevel + 2);
+            EXPECT_TRUE(start.x >= island.cell.x && start.x < island.cell.x + 2 && start.y >= island.cell.y &&
+                        start.y < island.cell.y + 2);
+            EXPECT_EQ(stair.endLevel, island.level);
+            EXPECT_LE(stair.startLevel, 0);
         }
+        for (const auto& [pool, slides] : perPool) EXPECT_LE(slides, 2);
     }
 
     void CheckProps(const PoolMapData& m) {
@@ -178,7 +250,10 @@ protected:
                 if (z + 1 < m.height) expectedDividers += std::abs(level - Get(m.levelMap, m, x, z + 1));
             }
         }
-        EXPECT_EQ(static_cast<int>(m.ceilingDividers.size()), expectedDividers);
+        // One panel per level of difference between neighbours, then those
+        // that close the steps of the higher large-pool ceilings.
+        EXPECT_GE(static_cast<int>(m.ceilingDividers.size()), expectedDividers);
+
     }
 
     void CheckStartAndGoal(const PoolMapData& m) {
@@ -236,6 +311,7 @@ protected:
 TEST_F(MainMapPropertyTest, EveryStageRuleHoldsOverManySeedsAndSizes) {
     GiveTemplates();
     std::map<int, int> largePoolMaps;
+    Tally tally;
     int maps = 0;
     for (int i = 0; i < 420; ++i) {
         const Settings s{1 + i % 6, 20 + (i * 7) % 45, 20 + (i * 13 + i / 45) % 45, 1000 + i * 31};
@@ -259,9 +335,16 @@ TEST_F(MainMapPropertyTest, EveryStageRuleHoldsOverManySeedsAndSizes) {
         CheckLargePools(*m);
         CheckProps(*m);
         CheckStartAndGoal(*m);
+        CheckStageRules(*m, tally);
         if (!m->slides.empty()) ++largePoolMaps[s.stage];
         if (HasFatalFailure()) return;
     }
     EXPECT_EQ(maps, 420);
     EXPECT_GT(largePoolMaps[6], 0) << "stage 6 draws large pools by chance";
+    std::printf("[  tally   ] %d large pools: %d with two slides (%d of them reshaped), %d with one, %d with none; "
+                "%d slides, %d ending in water with no way out\n",
+                tally.largePools, tally.pairs, tally.reshaped, tally.single, tally.none, tally.slides, tally.noWayOut);
+    // Fitting keeps most pools as they are meant to be.
+    EXPECT_GT(tally.pairs, tally.largePools / 2);
+    EXPECT_LT(tally.none, tally.largePools / 20 + 1);
 }

@@ -123,6 +123,11 @@ public:
 
     // Start and goal.
     static void SetStartAndGoal(PoolMapData& m) { PoolMapGenerator::SetStartAndGoal(m); }
+
+    // Fitting to the finished hall.
+    static void CloseCeilingSteps(PoolMapData& m) { PoolMapGenerator::CloseCeilingSteps(m); }
+    static void FitLargePoolSlides(PoolMapData& m) { PoolMapGenerator::FitLargePoolSlides(m); }
+    static void AddPoolExits(PoolMapData& m) { PoolMapGenerator::AddPoolExits(m); }
     static std::vector<glm::ivec2> CollectSafeStartGoalCells(const PoolMapData& m) {
         return PoolMapGenerator::CollectSafeStartGoalCells(m);
     }

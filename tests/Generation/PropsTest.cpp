@@ -1,4 +1,5 @@
 #include <cmath>
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -34,8 +35,8 @@ class PropsTest : public GeneratorTest {};
 
 TEST_F(PropsTest, MuseumSpotCountsFollowRoomArea) {
     // A room without a single good cell: each candidate costs 40 draws and
-    // lands on the room's centre, so only the first spot is taken and the
-    // number of draws tells how many spots were tried.
+    // lands on the room's centre, a lone floor cell, so only the first spot
+    // is taken and the number of draws tells how many spots were tried.
     struct Case {
         int w, h, maxStands, spots;
     };
@@ -49,11 +50,12 @@ TEST_F(PropsTest, MuseumSpotCountsFollowRoomArea) {
         GiveTemplates();
         auto m = Blank(30, 30);
         auto room = MuseumLeaf(3, 4, c.w, c.h, 2);
+        const glm::ivec2 centre(3 + c.w / 2, 4 + c.h / 2);
+        Paint(*m, centre.x, centre.y, centre.x, centre.y, TileType::Floor, 2);
         access->Reseed(21);
         access->PlaceMuseumInRoom(*room, *m);
         EXPECT_EQ(DrawsTakenSince(21), 42 + (c.spots - 1) * 30 * 40) << c.w << "x" << c.h;
         ASSERT_EQ(m->museumObjects.size(), 2u);
-        const glm::ivec2 centre(3 + c.w / 2, 4 + c.h / 2);
         EXPECT_EQ(m->museumObjects[0].cell, centre);
         EXPECT_EQ(m->museumObjects[0].type, MuseumObjectType::Stand);
         EXPECT_EQ(m->museumObjects[1].cell, centre);
@@ -85,6 +87,38 @@ TEST_F(PropsTest, MuseumSpotsAreGoodCellsApartFromEachOther) {
                 EXPECT_GE(d.x * d.x + d.y * d.y, 4);
             }
         }
+    }
+}
+
+TEST_F(PropsTest, MuseumObjectsTakeTheLevelOfTheirOwnCell) {
+    // The leaf kept level 0 while a neighbour raised its cells to 2, and its
+    // room reaches over the next partition, on level 3.
+    GiveTemplates();
+    auto m = Blank(30, 30, TileType::Floor);
+    Paint(*m, 0, 0, 29, 29, TileType::Floor, 2);
+    Paint(*m, 10, 0, 29, 29, TileType::Floor, 3);
+    access->Reseed(5);
+    access->PlaceMuseumInRoom(*MuseumLeaf(2, 2, 14, 14, 0), *m);
+    std::set<int> levels;
+    for (const auto& o : m->museumObjects) {
+        EXPECT_EQ(o.level, Get(m->levelMap, *m, o.cell.x, o.cell.y)) << o.cell.x << "," << o.cell.y;
+        levels.insert(o.level);
+    }
+    EXPECT_EQ(levels, (std::set<int>{2, 3}));
+}
+
+TEST_F(PropsTest, ARoomCentreOffTheFloorGetsNoStandButTheSameDraws) {
+    // No good cell: every candidate is the centre. On floor the first spot
+    // takes it (two template draws); in a pool or on a future wall nothing
+    // stands there, and the spots that follow are tried all the same.
+    for (const TileType centreTile : {TileType::PoolFloor, TileType::Empty}) {
+        GiveTemplates();
+        auto m = Blank(30, 30);
+        Paint(*m, 7, 8, 7, 8, centreTile, 1);
+        access->Reseed(21);
+        access->PlaceMuseumInRoom(*MuseumLeaf(3, 4, 8, 8, 1), *m);
+        EXPECT_TRUE(m->museumObjects.empty()) << static_cast<int>(centreTile);
+        EXPECT_EQ(DrawsTakenSince(21), 40 + 5 * 30 * 40) << static_cast<int>(centreTile);
     }
 }
 

@@ -54,7 +54,7 @@ TEST_F(PoolgenTool, HelpListsEveryCommandAndSetting) {
           "\"Generate Maze Pool\"", "\"Generate Stair Room\"", "\"Generate Pool Complex\"",
           "\"Generate StairsAndPoolsWithRails\"", "--stageNo", "--width", "--height", "--cellSize", "--seed",
           "--maxFloatRings", "--sculptureScale", "--showLeafRooms", "--floatRingPrefabs", "--museumItemPrefabs",
-          "--shared-seed", "--save-map", "--save-stage", "--out"}) {
+          "--shared-seed", "--save-map", "--save-stage", "--out", "--check"}) {
         EXPECT_NE(run.out.find(text), std::string::npos) << text;
     }
 }
@@ -176,6 +176,30 @@ TEST_F(PoolgenTool, AStageNeedsASafeStartAndGoalApart) {
               std::string::npos)
         << run.err;
     EXPECT_FALSE(fs::exists(dir / "Assets/Resources/Stages/stage_03.json"));
+}
+
+// The stage script's gate: a map that breaks a stage rule is named and not
+// saved; a sound one is saved as without the check.
+TEST_F(PoolgenTool, CheckRefusesToSaveAMapThatBreaksAStageRule) {
+    const ToolRun broken = Run({"--stageNo", "2", "--width", "40", "--height", "40", "--seed", "7", "--shared-seed",
+                                "1", "--quiet", "--summary", "--check", "--out", "broken.json"});
+    EXPECT_EQ(broken.exitCode, 1);
+    EXPECT_NE(broken.err.find("rule break: ride ends in water with no way out: slide 0"), std::string::npos)
+        << broken.err;
+    EXPECT_NE(broken.err.find("nothing saved"), std::string::npos) << broken.err;
+    EXPECT_NE(broken.out.find("breaks=2 warnings=2"), std::string::npos) << broken.out;
+    EXPECT_FALSE(fs::exists(dir / "broken.json"));
+
+    const std::vector<std::string> sound = {"--stageNo", "1", "--width", "20", "--height", "20", "--seed", "350",
+                                            "--shared-seed", "350", "--quiet", "--summary"};
+    std::vector<std::string> checked = sound, unchecked = sound;
+    checked.insert(checked.end(), {"--check", "--out", "checked.json"});
+    unchecked.insert(unchecked.end(), {"--out", "unchecked.json"});
+    const ToolRun a = Run(checked);
+    ASSERT_EQ(a.exitCode, 0) << a.err;
+    ASSERT_EQ(Run(unchecked).exitCode, 0);
+    EXPECT_NE(a.out.find("breaks=0 warnings=0"), std::string::npos) << a.out;
+    EXPECT_EQ(ReadFile(dir / "checked.json"), ReadFile(dir / "unchecked.json"));
 }
 
 TEST_F(PoolgenTool, ClearingBuildsNothingToSave) {
