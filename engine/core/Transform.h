@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -33,9 +35,9 @@ public:
     const glm::vec3& localPosition() const { return localPosition_; }
     const glm::quat& localRotation() const { return localRotation_; }
     const glm::vec3& localScale() const { return localScale_; }
-    void SetLocalPosition(const glm::vec3& p) { localPosition_ = p; }
-    void SetLocalRotation(const glm::quat& r) { localRotation_ = r; }
-    void SetLocalScale(const glm::vec3& s) { localScale_ = s; }
+    void SetLocalPosition(const glm::vec3& p);
+    void SetLocalRotation(const glm::quat& r);
+    void SetLocalScale(const glm::vec3& s);
     glm::vec3 localEulerAngles() const;
     void SetLocalEulerAngles(const glm::vec3& euler);
 
@@ -64,10 +66,21 @@ public:
     void Rotate(const glm::vec3& eulerDegrees);  // about the object's own axes
     void LookAt(const glm::vec3& worldTarget, const glm::vec3& worldUp = glm::vec3(0, 1, 0));
 
+    // Engine internals: what follows this transform's moves (a collider, a
+    // moving renderer) counts itself here, so that its moves are noted for
+    // the MovedTransformFeeds; it must leave before the transform dies.
+    void AddMoveWatcher() { ++moveWatchers_; }
+    void RemoveMoveWatcher() { --moveWatchers_; }
+    int moveWatchers() const { return moveWatchers_; }
+
 private:
     friend class GameObject;
     friend class Scene;
+    friend class MovedTransformFeed;
     friend void DestroyImmediate(Object*);
+
+    // The world placement of this transform and its descendants changed.
+    void NoteMoved();
 
     std::unique_ptr<GameObject> DetachChild(GameObject* child);
     void AttachChild(std::unique_ptr<GameObject> child, int index = -1);
@@ -77,6 +90,9 @@ private:
     glm::vec3 localScale_{1.0f};
     Transform* parent_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> children_;
+    int moveWatchers_ = 0;
+    // Where this transform stands in each feed's list of moved ones; -1: not there.
+    std::array<std::int32_t, 4> notedAt_{-1, -1, -1, -1};
 };
 
 }  // namespace engine

@@ -1,0 +1,52 @@
+#include "engine/core/MovedTransformFeed.h"
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+std::array<MovedTransformFeed*, MovedTransformFeed::kMaxFeeds> feeds{};
+}
+
+MovedTransformFeed::MovedTransformFeed() {
+    static_assert(std::tuple_size_v<decltype(Transform::notedAt_)> == kMaxFeeds);
+    for (int s = 0; s < kMaxFeeds; ++s) {
+        if (feeds[s]) continue;
+        feeds[s] = this;
+        slot_ = s;
+        return;
+    }
+    Debug::LogError("Too many consumers follow moving transforms; one will miss moves");
+}
+
+MovedTransformFeed::~MovedTransformFeed() {
+    if (slot_ < 0) return;
+    for (Transform* t : noted_)
+        if (t) t->notedAt_[slot_] = -1;
+    feeds[slot_] = nullptr;
+}
+
+void MovedTransformFeed::TakeNoted(std::vector<Transform*>& into) {
+    into.swap(noted_);
+    noted_.clear();
+    for (Transform* t : into)
+        if (t) t->notedAt_[slot_] = -1;
+}
+
+void MovedTransformFeed::Note(Transform& t) {
+    for (int s = 0; s < kMaxFeeds; ++s) {
+        MovedTransformFeed* feed = feeds[s];
+        if (!feed || t.notedAt_[s] >= 0) continue;
+        t.notedAt_[s] = static_cast<std::int32_t>(feed->noted_.size());
+        feed->noted_.push_back(&t);
+    }
+}
+
+void MovedTransformFeed::Forget(Transform& t) {
+    for (int s = 0; s < kMaxFeeds; ++s) {
+        if (t.notedAt_[s] < 0) continue;
+        feeds[s]->noted_[static_cast<size_t>(t.notedAt_[s])] = nullptr;
+        t.notedAt_[s] = -1;
+    }
+}
+
+}  // namespace engine
