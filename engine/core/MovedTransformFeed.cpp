@@ -29,7 +29,19 @@ void MovedTransformFeed::TakeNoted(std::vector<Transform*>& into) {
     into.swap(noted_);
     noted_.clear();
     for (Transform* t : into)
-        if (t) t->notedAt_[slot_] = -1;
+        if (t) t->notedAt_[slot_] = kDraining;
+}
+
+bool MovedTransformFeed::UnderANotedOne(const Transform& t) const {
+    for (const Transform* p = t.parent(); p; p = p->parent())
+        if (p->notedAt_[slot_] == kDraining) return true;
+    return false;
+}
+
+void MovedTransformFeed::Settle(std::vector<Transform*>& drained) {
+    for (Transform* t : drained)
+        if (t && t->notedAt_[slot_] == kDraining) t->notedAt_[slot_] = -1;
+    drained.clear();
 }
 
 void MovedTransformFeed::Note(Transform& t) {
@@ -43,7 +55,7 @@ void MovedTransformFeed::Note(Transform& t) {
 
 void MovedTransformFeed::Forget(Transform& t) {
     for (int s = 0; s < kMaxFeeds; ++s) {
-        if (t.notedAt_[s] < 0) continue;
+        if (t.notedAt_[s] < 0) continue;  // also while being drained: visits destroy nothing
         feeds[s]->noted_[static_cast<size_t>(t.notedAt_[s])] = nullptr;
         t.notedAt_[s] = -1;
     }

@@ -28,7 +28,8 @@ public:
 
     // Calls visit(transform) for every watched transform whose world
     // placement may have changed since the last drain (some more than once),
-    // then starts afresh. visit must not destroy transforms.
+    // then starts afresh. visit must not destroy transforms; a transform it
+    // moves is noted for the next drain.
     template <class Visit>
     void Drain(Visit&& visit);
     size_t notedCount() const { return noted_.size(); }
@@ -38,9 +39,15 @@ public:
     static void Forget(Transform& transform);
 
 private:
+    // notedAt_ of a transform in the list being drained.
+    static constexpr std::int32_t kDraining = -2;
+
     template <class Visit>
     static void VisitWatched(Transform& root, Visit& visit);
+    // A transform under a noted one is visited with it, so walks do not overlap.
+    bool UnderANotedOne(const Transform& t) const;
     void TakeNoted(std::vector<Transform*>& into);
+    void Settle(std::vector<Transform*>& drained);
 
     int slot_ = -1;  // none when more than kMaxFeeds exist
     std::vector<Transform*> noted_;  // null where a noted transform died
@@ -64,8 +71,8 @@ void MovedTransformFeed::Drain(Visit&& visit) {
     if (noted_.empty()) return;
     TakeNoted(draining_);
     for (Transform* t : draining_)
-        if (t) VisitWatched(*t, visit);
-    draining_.clear();
+        if (t && !UnderANotedOne(*t)) VisitWatched(*t, visit);
+    Settle(draining_);
 }
 
 }  // namespace engine
