@@ -16,6 +16,8 @@ namespace {
 // queries filter through the callbacks below instead.
 constexpr int kColliderGroup = 1;
 constexpr int kPairsWithNothing = 0;
+// Fewer new colliders than this go into the broadphase one by one.
+constexpr size_t kBatchedInsertion = 64;
 
 bool Passes(const btBroadphaseProxy* proxy, const QueryFilter& filter) {
     auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
@@ -180,7 +182,10 @@ void PhysicsWorld::Place(ColliderBody& body) {
 }
 
 void PhysicsWorld::SyncPending() {
+    const bool batched = pending_.size() >= kBatchedInsertion;
+    if (batched) broadphase_.BeginBatch();
     for (ColliderBody* body : pending_) Place(*body);
+    if (batched) broadphase_.EndBatch();
     pending_.clear();
     for (ControllerPlacement& c : controllers_)
         if (c.Moved()) Place(*c.body);

@@ -10,6 +10,7 @@
 #include "engine/core/MovedTransformFeed.h"
 #include "engine/physics/Bounds.h"
 #include "engine/physics/RaycastHit.h"
+#include "engine/physics/internal/BatchBroadphase.h"
 #include "engine/physics/internal/QueryFilter.h"
 #include "engine/physics/internal/ShapeCache.h"
 #include "engine/physics/internal/TransformSnapshot.h"
@@ -59,6 +60,7 @@ public:
     void Step();
 
     Bounds BoundsOf(const Collider& collider);
+    int broadphaseDepth() const { return broadphase_.depth(); }
 
     // Queries see colliders as last synced.
     void Contacts(btCollisionObject& probe, const QueryFilter& filter,
@@ -78,7 +80,7 @@ private:
 
     btDefaultCollisionConfiguration configuration_;
     btCollisionDispatcher dispatcher_;
-    btDbvtBroadphase broadphase_;
+    BatchBroadphase broadphase_;
     btCollisionWorld world_;
     std::vector<std::unique_ptr<ColliderBody>> bodies_;
     // A controller's move syncs it alone, so each controller keeps where its
