@@ -1,6 +1,8 @@
 // The whole load of each shipped stage in the game scene, from the call that
-// starts it (RetryStage -> LoadCurrentStage) to the end of its last step:
-// the frames it spans and the milliseconds of work inside those frames.
+// starts it to the end of its last step: the frames it spans and the
+// milliseconds of work inside those frames. StageLoad retries the stage
+// (the same document again); StageLoadNext comes to it from the stage
+// before, as the next-stage button does, so its document is new to the game.
 #include <chrono>
 #include <memory>
 #include <string>
@@ -23,36 +25,65 @@ namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 using Clock = std::chrono::steady_clock;
 
-void StageLoad(benchmark::State& state) {
-    const int stageNo = static_cast<int>(state.range(0));
-    engine::Debug::SetEcho(false);
+struct GameScene {
     engine::Engine eng;
-    engine::InputSystem::Init();
-    eng.AddModule(std::make_shared<engine::PhysicsModule>());
-    engine::WindowSettings window;
-    window.headless = true;
-    engine::RenderSystem::Init(window);
-    engine::UISystem::Init();
-    GameScenes::RegisterAll();
-    GameStageContext::selectedStageIndex = stageNo;
-    GameScenes::StartIn(GameScenes::kGameScene);
-    GameManager* gm = GameManager::Instance.get();
-    eng.RunUntil([&] { return gm->started() && !gm->isLoadingStage(); }, 100, kFrame);
+    GameManager* gm = nullptr;
 
+    explicit GameScene(int stageNo) {
+        engine::Debug::SetEcho(false);
+        engine::InputSystem::Init();
+        eng.AddModule(std::make_shared<engine::PhysicsModule>());
+        engine::WindowSettings window;
+        window.headless = true;
+        engine::RenderSystem::Init(window);
+        engine::UISystem::Init();
+        GameScenes::RegisterAll();
+        GameStageContext::selectedStageIndex = stageNo;
+        GameScenes::StartIn(GameScenes::kGameScene);
+        gm = GameManager::Instance.get();
+        eng.RunUntil([&] { return gm->started() && !gm->isLoadingStage(); }, 100, kFrame);
+    }
+    // Runs the load begun by start to its end; returns its frames.
+    template <class Start>
+    int Load(Start start) {
+        start();
+        int frames = 0;
+        for (; gm->isLoadingStage(); ++frames) eng.Step(kFrame);
+        engine::Debug::Clear();
+        return frames;
+    }
+    void Count(benchmark::State& state, int frames) const {
+        state.counters["frames"] = frames;
+        state.counters["objects"] = gm->generator->builder->buildRoot->childCount();
+    }
+};
+
+double SecondsSince(Clock::time_point begin) { return std::chrono::duration<double>(Clock::now() - begin).count(); }
+
+void StageLoad(benchmark::State& state) {
+    GameScene scene(static_cast<int>(state.range(0)));
     int frames = 0;
     for (auto _ : state) {
         const Clock::time_point begin = Clock::now();
-        gm->RetryStage();
-        frames = 0;
-        while (gm->isLoadingStage()) {
-            eng.Step(kFrame);
-            ++frames;
-        }
-        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - begin).count());
-        engine::Debug::Clear();
+        frames = scene.Load([&] { scene.gm->RetryStage(); });
+        state.SetIterationTime(SecondsSince(begin));
     }
-    state.counters["frames"] = frames;
-    state.counters["objects"] = gm->generator->builder->buildRoot->childCount();
+    scene.Count(state, frames);
+}
+
+void StageLoadNext(benchmark::State& state) {
+    const int stageNo = static_cast<int>(state.range(0));
+    const int before = stageNo > 1 ? stageNo - 1 : PoolMapStageLoader::GetStageCount();
+    GameScene scene(before);
+    int frames = 0;
+    for (auto _ : state) {
+        GameStageContext::selectedStageIndex = before;
+        scene.Load([&] { scene.gm->RetryStage(); });
+        const Clock::time_point begin = Clock::now();
+        frames = scene.Load([&] { scene.gm->NextStage(); });
+        state.SetIterationTime(SecondsSince(begin));
+    }
+    scene.Count(state, frames);
 }
 
 void AllStages(benchmark::internal::Benchmark* b) {
@@ -62,4 +93,5 @@ void AllStages(benchmark::internal::Benchmark* b) {
 }  // namespace
 
 BENCHMARK(StageLoad)->Apply(AllStages)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(StageLoadNext)->Apply(AllStages)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

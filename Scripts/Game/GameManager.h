@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "Scripts/Game/ParsedDocumentMemo.h"
 #include "Scripts/Game/StageTitleUI.h"
 #include "Scripts/Generation/PoolMapGenerator.h"
 #include "Scripts/MapModel/PoolMapData.h"
@@ -67,7 +68,7 @@ private:
     bool BeginLoad();
     bool BuildStage();
     void FinishLoad();
-    std::shared_ptr<PoolMapData> LoadStageJsonFromResources(int stageNo) const;
+    std::shared_ptr<PoolMapData> LoadStageJsonFromResources(int stageNo);
     void PlayStageBGM(int stageNo) const;
     void StopStageBGM() const;
     void FreezePlayer();
@@ -76,4 +77,5 @@ private:
     bool isLoadingStage_ = false;
     bool isMenuOpen_ = false;
     bool isCleared_ = false;
+    ParsedDocumentMemo stageDocuments_;
 };

@@ -16,8 +16,6 @@ btDbvtNode* NewNode(btDbvtNode* parent) {
     return node;
 }
 
-btVector3 Centre(const btDbvtNode* leaf) { return leaf->volume.Center(); }
-
 int Depth(const btDbvtNode* node) {
     if (!node) return 0;
     if (node->isleaf()) return 1;
@@ -46,7 +44,7 @@ btBroadphaseProxy* BatchBroadphase::createProxy(const btVector3& aabbMin, const 
     proxy->links[1] = stageRoot;
     if (stageRoot) stageRoot->links[0] = proxy;
     stageRoot = proxy;
-    collected_.push_back(leaf);
+    collected_.push_back({leaf->volume.Center(), leaf});
     return proxy;
 }
 
@@ -75,7 +73,7 @@ void BatchBroadphase::EndBatch() {
 
 void BatchBroadphase::TakeLeaves(btDbvtNode* node, Leaves& into) {
     if (node->isleaf()) {
-        into.push_back(node);
+        into.push_back({node->volume.Center(), node});
         return;
     }
     TakeLeaves(node->childs[0], into);
@@ -85,18 +83,17 @@ void BatchBroadphase::TakeLeaves(btDbvtNode* node, Leaves& into) {
 
 btDbvtNode* BatchBroadphase::BuildTree(Leaves::iterator begin, Leaves::iterator end, btDbvtNode* parent) {
     if (end - begin == 1) {
-        (*begin)->parent = parent;
-        return *begin;
+        begin->node->parent = parent;
+        return begin->node;
     }
-    btVector3 lo = Centre(*begin), hi = lo;
+    btVector3 lo = begin->centre, hi = lo;
     for (auto it = begin + 1; it != end; ++it) {
-        lo.setMin(Centre(*it));
-        hi.setMax(Centre(*it));
+        lo.setMin(it->centre);
+        hi.setMax(it->centre);
     }
     const int axis = (hi - lo).maxAxis();
     const auto middle = begin + (end - begin) / 2;
-    std::nth_element(begin, middle, end,
-                     [axis](const btDbvtNode* a, const btDbvtNode* b) { return Centre(a)[axis] < Centre(b)[axis]; });
+    std::nth_element(begin, middle, end, [axis](const Leaf& a, const Leaf& b) { return a.centre[axis] < b.centre[axis]; });
     btDbvtNode* node = NewNode(parent);
     node->childs[0] = BuildTree(begin, middle, node);
     node->childs[1] = BuildTree(middle, end, node);

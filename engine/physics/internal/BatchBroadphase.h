@@ -31,10 +31,15 @@ public:
     int depth() const;
 
 private:
-    using Leaves = std::vector<btDbvtNode*>;
+    // A leaf with its centre beside it, so the median splits sort in cache.
+    struct Leaf {
+        btVector3 centre;
+        btDbvtNode* node;
+    };
+    using Leaves = std::vector<Leaf>;
 
-    btDbvtNode* BuildTree(Leaves::iterator begin, Leaves::iterator end, btDbvtNode* parent);
-    void TakeLeaves(btDbvtNode* node, Leaves& into);
+    static btDbvtNode* BuildTree(Leaves::iterator begin, Leaves::iterator end, btDbvtNode* parent);
+    static void TakeLeaves(btDbvtNode* node, Leaves& into);
 
     bool batching_ = false;
     Leaves collected_;
