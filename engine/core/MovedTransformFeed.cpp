@@ -25,6 +25,18 @@ MovedTransformFeed::~MovedTransformFeed() {
     feeds[slot_] = nullptr;
 }
 
+void MovedTransformFeed::Watch(Transform& t) {
+    if (slot_ < 0) return;
+    ++t.watchedBy_[slot_];
+    ++t.watchers_;
+}
+
+void MovedTransformFeed::Unwatch(Transform& t) {
+    if (slot_ < 0) return;
+    --t.watchedBy_[slot_];
+    --t.watchers_;
+}
+
 void MovedTransformFeed::TakeNoted(std::vector<Transform*>& into) {
     into.swap(noted_);
     noted_.clear();

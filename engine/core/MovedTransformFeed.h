@@ -14,8 +14,8 @@ class Transform;
 // rotation, scale or parent), with the descendants that moved with it.
 // A move costs a note; nothing is scanned, so objects that stay put cost
 // nothing per frame however many there are. Only a transform that is
-// watched (Transform::AddMoveWatcher) or has children is noted, so placing
-// new objects before anything watches them costs nothing either.
+// watched or has children is noted, so placing new objects before anything
+// watches them costs nothing either.
 class MovedTransformFeed {
 public:
     // Feeds alive at once; each transform keeps one slot per feed.
@@ -26,7 +26,12 @@ public:
     MovedTransformFeed(const MovedTransformFeed&) = delete;
     MovedTransformFeed& operator=(const MovedTransformFeed&) = delete;
 
-    // Calls visit(transform) for every watched transform whose world
+    // The consumer follows this transform's moves (for each Watch, an
+    // Unwatch, before the transform dies).
+    void Watch(Transform& transform);
+    void Unwatch(Transform& transform);
+
+    // Calls visit(transform) for every transform watched here whose world
     // placement may have changed since the last drain (some more than once),
     // then starts afresh. visit must not destroy transforms; a transform it
     // moves is noted for the next drain.
@@ -43,7 +48,7 @@ private:
     static constexpr std::int32_t kDraining = -2;
 
     template <class Visit>
-    static void VisitWatched(Transform& root, Visit& visit);
+    void VisitWatched(Transform& root, Visit& visit) const;
     // A transform under a noted one is visited with it, so walks do not overlap.
     bool UnderANotedOne(const Transform& t) const;
     void TakeNoted(std::vector<Transform*>& into);
@@ -61,14 +66,14 @@ private:
 namespace engine {
 
 template <class Visit>
-void MovedTransformFeed::VisitWatched(Transform& root, Visit& visit) {
-    if (root.moveWatchers() > 0) visit(root);
+void MovedTransformFeed::VisitWatched(Transform& root, Visit& visit) const {
+    if (root.watchedBy_[slot_] > 0) visit(root);
     for (int i = 0; i < root.childCount(); ++i) VisitWatched(*root.GetChild(i), visit);
 }
 
 template <class Visit>
 void MovedTransformFeed::Drain(Visit&& visit) {
-    if (noted_.empty()) return;
+    if (noted_.empty() || slot_ < 0) return;
     TakeNoted(draining_);
     for (Transform* t : draining_)
         if (t && !UnderANotedOne(*t)) VisitWatched(*t, visit);

@@ -21,7 +21,7 @@ Transform::Transform(const Transform& other)
 Transform::~Transform() { MovedTransformFeed::Forget(*this); }
 
 void Transform::NoteMoved() {
-    if (moveWatchers_ != 0 || !children_.empty()) MovedTransformFeed::Note(*this);
+    if (watchers_ != 0 || !children_.empty()) MovedTransformFeed::Note(*this);
 }
 
 void Transform::SetLocalPosition(const glm::vec3& p) {

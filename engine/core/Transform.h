@@ -66,13 +66,6 @@ public:
     void Rotate(const glm::vec3& eulerDegrees);  // about the object's own axes
     void LookAt(const glm::vec3& worldTarget, const glm::vec3& worldUp = glm::vec3(0, 1, 0));
 
-    // Engine internals: what follows this transform's moves (a collider, a
-    // moving renderer) counts itself here, so that its moves are noted for
-    // the MovedTransformFeeds; it must leave before the transform dies.
-    void AddMoveWatcher() { ++moveWatchers_; }
-    void RemoveMoveWatcher() { --moveWatchers_; }
-    int moveWatchers() const { return moveWatchers_; }
-
 private:
     friend class GameObject;
     friend class Scene;
@@ -90,8 +83,11 @@ private:
     glm::vec3 localScale_{1.0f};
     Transform* parent_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> children_;
-    int moveWatchers_ = 0;
-    // Where this transform stands in each feed's list of moved ones; -1: not there.
+    // Per MovedTransformFeed: how many of its consumer's components follow
+    // this transform's moves, and where it stands in the feed's list of
+    // moved transforms (-1: not there). watchers_ is their sum.
+    int watchers_ = 0;
+    std::array<std::uint16_t, 4> watchedBy_{};
     std::array<std::int32_t, 4> notedAt_{-1, -1, -1, -1};
 };
 

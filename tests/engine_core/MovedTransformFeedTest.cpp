@@ -19,9 +19,9 @@ std::vector<std::string> Drained(MovedTransformFeed& feed) {
     return names;
 }
 
-GameObject* Watched(const std::string& name, Transform* parent = nullptr) {
+GameObject* Watched(MovedTransformFeed& feed, const std::string& name, Transform* parent = nullptr) {
     GameObject* go = GameObject::Create(name);
-    go->transform()->AddMoveWatcher();
+    feed.Watch(*go->transform());
     if (parent) go->transform()->SetParent(parent);
     return go;
 }
@@ -31,11 +31,12 @@ using Names = std::vector<std::string>;
 }  // namespace
 
 TEST_F(CoreTest, AFeedReportsWatchedTransformsMovedDirectlyOrThroughAnAncestor) {
-    GameObject* root = GameObject::Create("Root");  // not watched itself
-    GameObject* child = Watched("Child", root->transform());
-    GameObject* grandchild = Watched("Grandchild", child->transform());
-    Watched("Still");
     MovedTransformFeed feed;
+    GameObject* root = GameObject::Create("Root");  // not watched itself
+    GameObject* child = Watched(feed, "Child", root->transform());
+    GameObject* grandchild = Watched(feed, "Grandchild", child->transform());
+    Watched(feed, "Still");
+    EXPECT_EQ(Drained(feed), (Names{"Child", "Grandchild"})) << "parenting moved them";
 
     EXPECT_EQ(Drained(feed), Names{});
     root->transform()->SetPosition({1, 0, 0});
@@ -61,28 +62,34 @@ TEST_F(CoreTest, AFeedReportsWatchedTransformsMovedDirectlyOrThroughAnAncestor) 
 }
 
 TEST_F(CoreTest, FeedsDrainIndependentlyAndUnwatchedLeavesAreNotNoted) {
-    GameObject* mover = Watched("Mover");
-    GameObject* loose = GameObject::Create("Loose");
     MovedTransformFeed physics, render;
+    GameObject* mover = Watched(physics, "Mover");
+    render.Watch(*mover->transform());
+    GameObject* drawnOnly = Watched(render, "DrawnOnly");
+    GameObject* loose = GameObject::Create("Loose");
 
     loose->transform()->SetPosition({3, 0, 0});
     EXPECT_EQ(physics.notedCount(), 0u) << "nothing watches it and it has no children";
 
     mover->transform()->SetPosition({1, 0, 0});
-    EXPECT_EQ(Drained(physics), Names{"Mover"});
+    drawnOnly->transform()->SetPosition({1, 0, 0});
+    EXPECT_EQ(Drained(physics), Names{"Mover"}) << "each feed visits what it watches";
     mover->transform()->SetPosition({2, 0, 0});
-    EXPECT_EQ(Drained(render), Names{"Mover"});
+    EXPECT_EQ(Drained(render), (Names{"DrawnOnly", "Mover"}));
     EXPECT_EQ(Drained(physics), Names{"Mover"});
 
-    mover->transform()->RemoveMoveWatcher();
+    physics.Unwatch(*mover->transform());
+    render.Unwatch(*mover->transform());
     mover->transform()->SetPosition({4, 0, 0});
     EXPECT_EQ(Drained(render), Names{});
+    EXPECT_EQ(Drained(physics), Names{});
+    render.Unwatch(*drawnOnly->transform());
 }
 
 TEST_F(CoreTest, AFeedForgetsTransformsThatDieAndTransformsOutliveFeeds) {
-    GameObject* doomed = Watched("Doomed");
-    GameObject* kept = Watched("Kept");
     auto feed = std::make_unique<MovedTransformFeed>();
+    GameObject* doomed = Watched(*feed, "Doomed");
+    GameObject* kept = Watched(*feed, "Kept");
     doomed->transform()->SetPosition({1, 0, 0});
     kept->transform()->SetPosition({1, 0, 0});
     DestroyImmediate(doomed);
@@ -90,9 +97,12 @@ TEST_F(CoreTest, AFeedForgetsTransformsThatDieAndTransformsOutliveFeeds) {
     EXPECT_EQ(Drained(*feed), Names{"Kept"});
 
     kept->transform()->SetPosition({2, 0, 0});
+    feed->Unwatch(*kept->transform());
     feed.reset();
     MovedTransformFeed next;  // takes the freed slot with nothing in it
     EXPECT_EQ(Drained(next), Names{});
+    next.Watch(*kept->transform());
     kept->transform()->SetPosition({3, 0, 0});
     EXPECT_EQ(Drained(next), Names{"Kept"});
+    next.Unwatch(*kept->transform());
 }

@@ -92,7 +92,7 @@ PhysicsWorld::~PhysicsWorld() {
     triggers_.Clear();
     for (auto& body : bodies_) {
         if (body->inBulletWorld) world_.removeCollisionObject(&body->object);
-        body->transform->RemoveMoveWatcher();
+        moved_.Unwatch(*body->transform);
         body->collider->SetBody(nullptr);
     }
 }
@@ -107,7 +107,7 @@ void PhysicsWorld::Add(Collider* collider) {
     if (typeid(*collider) == typeid(CharacterController))
         body->controller = static_cast<CharacterController*>(collider);
     body->transform = collider->transform();
-    body->transform->AddMoveWatcher();
+    moved_.Watch(*body->transform);
     body->world = this;
     body->index = bodies_.size();
     body->object.setUserPointer(body.get());
@@ -122,7 +122,7 @@ void PhysicsWorld::Remove(Collider* collider, bool reportExits) {
     if (!body) return;
     collider->SetBody(nullptr);
     if (body->inBulletWorld) world_.removeCollisionObject(&body->object);
-    body->transform->RemoveMoveWatcher();
+    moved_.Unwatch(*body->transform);
     if (body->controller) std::erase_if(controllers_, [body](const ControllerPlacement& c) { return c.body == body; });
     // From the back: a clear removes the newest first.
     if (body->needsBuild) pending_.erase(std::find(pending_.rbegin(), pending_.rend(), body).base() - 1);

@@ -13,7 +13,7 @@ namespace engine {
 
 RenderScene::~RenderScene() {
     for (Entry& entry : entries_) {
-        if (entry.following) entry.transform->RemoveMoveWatcher();
+        if (entry.following) moved_.Unwatch(*entry.transform);
         entry.renderer->SetRenderEntry(nullptr, -1);
     }
 }
@@ -61,7 +61,7 @@ void RenderScene::MarkPending(Entry& entry) {
 }
 
 void RenderScene::Unplace(Entry& entry) {
-    if (entry.following) entry.transform->RemoveMoveWatcher();
+    if (entry.following) moved_.Unwatch(*entry.transform);
     entry.following = false;
     if (!entry.batch) return;
     const int moved = entry.batch->Remove(entry.slot);
@@ -83,7 +83,7 @@ void RenderScene::Place(int index) {
     entry.slot = batch.Add(index, entry.transform->localToWorldMatrix());
     if (entry.isStatic) return;
     entry.following = true;
-    entry.transform->AddMoveWatcher();
+    moved_.Watch(*entry.transform);
 }
 
 RenderBatch& RenderScene::BatchFor(const std::shared_ptr<Mesh>& mesh, const std::shared_ptr<Material>& material) {
