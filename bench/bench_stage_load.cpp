@@ -3,7 +3,9 @@
 // milliseconds of work inside those frames. StageLoad retries the stage
 // (the same document again); StageLoadNext comes to it from the stage
 // before, as the next-stage button does, so its document is new to the game.
-#include <chrono>
+// The time is the thread's CPU time, which a busy machine disturbs less
+// than the wall clock.
+#include <ctime>
 #include <memory>
 #include <string>
 
@@ -23,7 +25,6 @@
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
-using Clock = std::chrono::steady_clock;
 
 struct GameScene {
     engine::Engine eng;
@@ -58,15 +59,19 @@ struct GameScene {
     }
 };
 
-double SecondsSince(Clock::time_point begin) { return std::chrono::duration<double>(Clock::now() - begin).count(); }
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
 
 void StageLoad(benchmark::State& state) {
     GameScene scene(static_cast<int>(state.range(0)));
     int frames = 0;
     for (auto _ : state) {
-        const Clock::time_point begin = Clock::now();
+        const double begin = ThreadSeconds();
         frames = scene.Load([&] { scene.gm->RetryStage(); });
-        state.SetIterationTime(SecondsSince(begin));
+        state.SetIterationTime(ThreadSeconds() - begin);
     }
     scene.Count(state, frames);
 }
@@ -79,9 +84,9 @@ void StageLoadNext(benchmark::State& state) {
     for (auto _ : state) {
         GameStageContext::selectedStageIndex = before;
         scene.Load([&] { scene.gm->RetryStage(); });
-        const Clock::time_point begin = Clock::now();
+        const double begin = ThreadSeconds();
         frames = scene.Load([&] { scene.gm->NextStage(); });
-        state.SetIterationTime(SecondsSince(begin));
+        state.SetIterationTime(ThreadSeconds() - begin);
     }
     scene.Count(state, frames);
 }
