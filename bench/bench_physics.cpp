@@ -1,6 +1,8 @@
 // Cost of the physics in a stage-sized world: a 64 x 64 grid of cells with
 // about 1,400 static wall boxes on a floor, a few trigger volumes, and a
-// player capsule pressing into the walls.
+// player capsule pressing into the walls. An argument of 0 puts the boxes
+// into the world one by one, as the game's objects come when few are new at
+// a time; 1 lets them come all at once, as a level's build does.
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -34,20 +36,25 @@ engine::GameObject* AddBox(const glm::vec3& position, const glm::vec3& size, boo
     return go;
 }
 
-// The floor, the walls and eight trigger volumes; returns the number of boxes.
-int BuildGrid() {
+// The floor, the walls and eight trigger volumes, row by row; returns the
+// number of boxes. oneByOne syncs the world after every box.
+int BuildGrid(bool oneByOne = false) {
     const float span = kGrid * kCell;
-    AddBox({span * 0.5f, -0.5f, span * 0.5f}, {span, 1.0f, span});
-    int boxes = 1;
+    int boxes = 0;
+    auto add = [&](const glm::vec3& position, const glm::vec3& size, bool trigger) {
+        AddBox(position, size, trigger);
+        ++boxes;
+        if (oneByOne) engine::Physics::SyncTransforms();
+    };
+    add({span * 0.5f, -0.5f, span * 0.5f}, {span, 1.0f, span}, false);
     for (int x = 0; x < kGrid; ++x)
         for (int z = 0; z < kGrid; ++z)
-            if (HasWall(x, z)) {
-                AddBox({(x + 0.5f) * kCell, 1.5f, (z + 0.5f) * kCell}, {kCell, 3.0f, kCell});
-                ++boxes;
-            }
-    for (int i = 0; i < 8; ++i) AddBox({(8 * i + 1.5f) * kCell, 1.0f, 1.5f * kCell}, {kCell, 2.0f, kCell}, true);
-    return boxes + 8;
+            if (HasWall(x, z)) add({(x + 0.5f) * kCell, 1.5f, (z + 0.5f) * kCell}, {kCell, 3.0f, kCell}, false);
+    for (int i = 0; i < 8; ++i) add({(8 * i + 1.5f) * kCell, 1.0f, 1.5f * kCell}, {kCell, 2.0f, kCell}, true);
+    return boxes;
 }
+
+bool AllAtOnce(const benchmark::State& state) { return state.range(0) != 0; }
 
 engine::CharacterController* AddPlayer(const glm::vec3& feet) {
     engine::GameObject* go = engine::GameObject::Create("Player");
@@ -77,7 +84,7 @@ void BM_StepPressingIntoWalls(benchmark::State& state) {
     engine::Engine eng;
     auto physics = std::make_shared<engine::PhysicsModule>();
     eng.AddModule(physics);
-    state.counters["boxes"] = BuildGrid();
+    state.counters["boxes"] = BuildGrid(!AllAtOnce(state));
     engine::CharacterController* player = AddPlayer(CellBesideAWall());
     const glm::vec3 motion = glm::vec3(5.0f, -2.0f, 1.0f) * kStep;
     for (int i = 0; i < 100; ++i) player->Move(motion);  // into the corner
@@ -89,7 +96,7 @@ void BM_StepPressingIntoWalls(benchmark::State& state) {
     // How far the presses moved it: about nothing, it stays in the corner.
     state.counters["drift_mm"] = 1000.0f * glm::length(player->transform()->position() - pressedAt);
 }
-BENCHMARK(BM_StepPressingIntoWalls)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StepPressingIntoWalls)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // The physics step alone (every collider checked for movement, triggers).
 void BM_StepOnly(benchmark::State& state) {
@@ -108,14 +115,14 @@ void BM_GroundCheck(benchmark::State& state) {
     engine::Debug::SetEcho(false);
     engine::Engine eng;
     eng.AddModule(std::make_shared<engine::PhysicsModule>());
-    BuildGrid();
+    BuildGrid(!AllAtOnce(state));
     const glm::vec3 feet = CellBesideAWall();
     engine::Physics::SyncTransforms();
     for (auto _ : state)
         benchmark::DoNotOptimize(engine::Physics::CheckSphere(feet + glm::vec3(0.0f, 0.14f, 0.0f), 0.28f, 1,
                                                               engine::QueryTriggerInteraction::Ignore));
 }
-BENCHMARK(BM_GroundCheck)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GroundCheck)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // Putting the grid's colliders into the physics world (the objects exist already).
 void BM_InsertGridColliders(benchmark::State& state) {
@@ -146,14 +153,14 @@ void BM_BuildGridScene(benchmark::State& state) {
             engine::Engine eng;
             eng.AddModule(std::make_shared<engine::PhysicsModule>());
             state.ResumeTiming();
-            BuildGrid();
+            BuildGrid(!AllAtOnce(state));
             engine::Physics::SyncTransforms();
             state.PauseTiming();
         }
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_BuildGridScene)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildGridScene)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // A water slide's tube (136 spans of 30 sides, 8,160 triangles) as a mesh
 // collider: the rebuild done when its mesh is set again.

@@ -27,6 +27,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/PlayerInput.h"
 #include "engine/math/Quaternion.h"
+#include "engine/math/Random.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsModule.h"
 #include "engine/render/Camera.h"
@@ -51,6 +52,9 @@ struct Scene {
         generator.width = 64;
         generator.height = 64;
         generator.seed = 20240601;
+        // The build draws from the shared generator too (props, turns): the
+        // same seed makes every repetition measure the same map.
+        engine::Random::InitState(20240601);
         stage->builder().playerObject = player;
         stage->Build(generator.GenerateMainMap());
         controller = player->GetComponent<ThirdPersonController>();

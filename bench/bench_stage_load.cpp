@@ -1,7 +1,11 @@
 // The whole load of each shipped stage in the game scene, from the call that
-// starts it (RetryStage -> LoadCurrentStage) to the end of its last step:
-// the frames it spans and the milliseconds of work inside those frames.
-#include <chrono>
+// starts it to the end of its last step: the frames it spans and the
+// milliseconds of work inside those frames. StageLoad retries the stage
+// (the same document again); StageLoadNext comes to it from the stage
+// before, as the next-stage button does, so its document is new to the game.
+// The time is the thread's CPU time, which a busy machine disturbs less
+// than the wall clock.
+#include <ctime>
 #include <memory>
 #include <string>
 
@@ -21,38 +25,70 @@
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
-using Clock = std::chrono::steady_clock;
+
+struct GameScene {
+    engine::Engine eng;
+    GameManager* gm = nullptr;
+
+    explicit GameScene(int stageNo) {
+        engine::Debug::SetEcho(false);
+        engine::InputSystem::Init();
+        eng.AddModule(std::make_shared<engine::PhysicsModule>());
+        engine::WindowSettings window;
+        window.headless = true;
+        engine::RenderSystem::Init(window);
+        engine::UISystem::Init();
+        GameScenes::RegisterAll();
+        GameStageContext::selectedStageIndex = stageNo;
+        GameScenes::StartIn(GameScenes::kGameScene);
+        gm = GameManager::Instance.get();
+        eng.RunUntil([&] { return gm->started() && !gm->isLoadingStage(); }, 100, kFrame);
+    }
+    // Runs the load begun by start to its end; returns its frames.
+    template <class Start>
+    int Load(Start start) {
+        start();
+        int frames = 0;
+        for (; gm->isLoadingStage(); ++frames) eng.Step(kFrame);
+        engine::Debug::Clear();
+        return frames;
+    }
+    void Count(benchmark::State& state, int frames) const {
+        state.counters["frames"] = frames;
+        state.counters["objects"] = gm->generator->builder->buildRoot->childCount();
+    }
+};
+
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
 
 void StageLoad(benchmark::State& state) {
-    const int stageNo = static_cast<int>(state.range(0));
-    engine::Debug::SetEcho(false);
-    engine::Engine eng;
-    engine::InputSystem::Init();
-    eng.AddModule(std::make_shared<engine::PhysicsModule>());
-    engine::WindowSettings window;
-    window.headless = true;
-    engine::RenderSystem::Init(window);
-    engine::UISystem::Init();
-    GameScenes::RegisterAll();
-    GameStageContext::selectedStageIndex = stageNo;
-    GameScenes::StartIn(GameScenes::kGameScene);
-    GameManager* gm = GameManager::Instance.get();
-    eng.RunUntil([&] { return gm->started() && !gm->isLoadingStage(); }, 100, kFrame);
-
+    GameScene scene(static_cast<int>(state.range(0)));
     int frames = 0;
     for (auto _ : state) {
-        const Clock::time_point begin = Clock::now();
-        gm->RetryStage();
-        frames = 0;
-        while (gm->isLoadingStage()) {
-            eng.Step(kFrame);
-            ++frames;
-        }
-        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - begin).count());
-        engine::Debug::Clear();
+        const double begin = ThreadSeconds();
+        frames = scene.Load([&] { scene.gm->RetryStage(); });
+        state.SetIterationTime(ThreadSeconds() - begin);
     }
-    state.counters["frames"] = frames;
-    state.counters["objects"] = gm->generator->builder->buildRoot->childCount();
+    scene.Count(state, frames);
+}
+
+void StageLoadNext(benchmark::State& state) {
+    const int stageNo = static_cast<int>(state.range(0));
+    const int before = stageNo > 1 ? stageNo - 1 : PoolMapStageLoader::GetStageCount();
+    GameScene scene(before);
+    int frames = 0;
+    for (auto _ : state) {
+        GameStageContext::selectedStageIndex = before;
+        scene.Load([&] { scene.gm->RetryStage(); });
+        const double begin = ThreadSeconds();
+        frames = scene.Load([&] { scene.gm->NextStage(); });
+        state.SetIterationTime(ThreadSeconds() - begin);
+    }
+    scene.Count(state, frames);
 }
 
 void AllStages(benchmark::internal::Benchmark* b) {
@@ -62,4 +98,5 @@ void AllStages(benchmark::internal::Benchmark* b) {
 }  // namespace
 
 BENCHMARK(StageLoad)->Apply(AllStages)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(StageLoadNext)->Apply(AllStages)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

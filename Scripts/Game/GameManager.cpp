@@ -8,7 +8,6 @@
 #include "Scripts/Game/AdController.h"
 #include "Scripts/Game/GameStageContext.h"
 #include "Scripts/Game/SoundManager.h"
-#include "Scripts/MapModel/PoolMapDocument.h"
 #include "Scripts/MapModel/PoolMapStageLoader.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -162,14 +161,14 @@ void GameManager::FinishLoad() {
     if (AdController::Instance) AdController::Instance->ShowBannerAds();
 }
 
-std::shared_ptr<PoolMapData> GameManager::LoadStageJsonFromResources(int stageNo) const {
+std::shared_ptr<PoolMapData> GameManager::LoadStageJsonFromResources(int stageNo) {
     const std::string path = StageResourcePath(stageNo);
     const std::optional<std::string> text = engine::Resources::LoadText(path);
     if (!text) {
         engine::Debug::LogError("Stage json not found: Resources/" + path + ".json");
         return nullptr;
     }
-    return PoolMapDocument::FromJson(*text, path);
+    return stageDocuments_.Parse(*text, path);
 }
 
 void GameManager::PlayStageBGM(int stageNo) const {

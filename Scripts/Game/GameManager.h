@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Scripts/Game/ParsedDocumentMemo.h"
 #include "Scripts/Game/StageTitleUI.h"
 #include "Scripts/Generation/PoolMapGenerator.h"
 #include "Scripts/MapModel/PoolMapData.h"
@@ -68,7 +69,7 @@ private:
     bool BeginLoad();
     bool BuildStage();
     void FinishLoad();
-    std::shared_ptr<PoolMapData> LoadStageJsonFromResources(int stageNo) const;
+    std::shared_ptr<PoolMapData> LoadStageJsonFromResources(int stageNo);
     // An error naming the stage and its document, then "Stage load failed: ".
     void ReportLoadStopped(const std::string& reason) const;
     static std::string StageResourcePath(int stageNo);
@@ -80,4 +81,5 @@ private:
     bool isLoadingStage_ = false;
     bool isMenuOpen_ = false;
     bool isCleared_ = false;
+    ParsedDocumentMemo stageDocuments_;
 };

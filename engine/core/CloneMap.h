@@ -13,6 +13,8 @@ namespace engine {
 // array rather than a node per entry.
 class CloneMap {
 public:
+    CloneMap() { copies_.reserve(8); }  // a copied object and its components, mostly
+
     void Add(const Object* original, Object* copy) {
         copies_.emplace_back(original, copy);
         sorted_ = false;

@@ -9,9 +9,10 @@ namespace engine {
 GameObject::GameObject(std::string name, bool isTemplate) : isTemplate_(isTemplate) { SetName(std::move(name)); }
 
 GameObject::~GameObject() {
-    // Children first, then components, so nothing outlives what it hangs on.
+    // Children first, then components, newest first: the transform, the
+    // first of them, goes last, so the others can still leave it.
     if (transform_) transform_->children_.clear();
-    components_.clear();
+    while (!components_.empty()) components_.pop_back();
 }
 
 std::unique_ptr<GameObject> GameObject::Make(std::string name, bool isTemplate) {

@@ -25,16 +25,21 @@ void SceneRuntime::DestroyEverything() {
     persistent_.DestroyAll();
 }
 
-void SceneRuntime::DeferAwake(GameObject* object) { deferred_.push_back(Ref<GameObject>(object)); }
+void SceneRuntime::DeferAwake(GameObject* object) { deferred_.push_back(object); }
 
 void SceneRuntime::EndDeferAwake() {
     if (--deferDepth_ > 0) return;
     // Awake runs only once the whole scene or copy exists, so that every
     // component finds its settings and neighbours in place.
-    auto pending = std::move(deferred_);
-    deferred_.clear();
-    for (auto& object : pending)
-        if (object) object->AwakenTree();
+    std::vector<GameObject*> pending;
+    pending.swap(deferred_);
+    for (GameObject* object : pending)
+        if (object->IsAlive()) object->AwakenTree();
+    // The list is taken again by every copy made: keep its buffer.
+    if (deferred_.empty()) {
+        pending.clear();
+        deferred_.swap(pending);
+    }
 }
 
 void SceneRuntime::Load(const std::string& name) {

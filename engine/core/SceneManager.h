@@ -51,7 +51,9 @@ private:
     Scene persistent_{"DontDestroyOnLoad"};
     Scene* building_ = nullptr;
     int deferDepth_ = 0;
-    std::vector<Ref<GameObject>> deferred_;
+    // Plain pointers: an object destroyed before its Awake is only buried
+    // until the end of the frame, so it can still be asked whether it lives.
+    std::vector<GameObject*> deferred_;
     std::string pendingSwitch_;
     struct AsyncLoad {
         std::string name;

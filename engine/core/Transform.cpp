@@ -6,6 +6,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/MovedTransformFeed.h"
 #include "engine/core/Scene.h"
 #include "engine/math/Quaternion.h"
 
@@ -17,7 +18,26 @@ Transform::Transform(const Transform& other)
       localRotation_(other.localRotation_),
       localScale_(other.localScale_) {}
 
-Transform::~Transform() = default;
+Transform::~Transform() { MovedTransformFeed::Forget(*this); }
+
+void Transform::NoteMoved() {
+    if (watchers_ != 0 || !children_.empty()) MovedTransformFeed::Note(*this);
+}
+
+void Transform::SetLocalPosition(const glm::vec3& p) {
+    localPosition_ = p;
+    NoteMoved();
+}
+
+void Transform::SetLocalRotation(const glm::quat& r) {
+    localRotation_ = r;
+    NoteMoved();
+}
+
+void Transform::SetLocalScale(const glm::vec3& s) {
+    localScale_ = s;
+    NoteMoved();
+}
 
 Transform* Transform::GetChild(int index) const {
     if (index < 0 || index >= childCount()) return nullptr;
@@ -103,11 +123,12 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         const glm::vec3 parentScale = parent_ ? parent_->lossyScale() : glm::vec3(1.0f);
         localScale_ = worldScale / glm::max(parentScale, glm::vec3(1e-6f));
     }
+    NoteMoved();
     self->OnHierarchyActivationChanged(wasActive);
 }
 
 glm::vec3 Transform::localEulerAngles() const { return Quaternion::EulerAngles(localRotation_); }
-void Transform::SetLocalEulerAngles(const glm::vec3& e) { localRotation_ = Quaternion::Euler(e); }
+void Transform::SetLocalEulerAngles(const glm::vec3& e) { SetLocalRotation(Quaternion::Euler(e)); }
 
 glm::vec3 Transform::position() const {
     return parent_ ? glm::vec3(parent_->localToWorldMatrix() * glm::vec4(localPosition_, 1.0f)) : localPosition_;
@@ -120,11 +141,11 @@ glm::vec3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale()
 glm::vec3 Transform::eulerAngles() const { return Quaternion::EulerAngles(rotation()); }
 
 void Transform::SetPosition(const glm::vec3& p) {
-    localPosition_ = parent_ ? glm::vec3(parent_->worldToLocalMatrix() * glm::vec4(p, 1.0f)) : p;
+    SetLocalPosition(parent_ ? glm::vec3(parent_->worldToLocalMatrix() * glm::vec4(p, 1.0f)) : p);
 }
 
 void Transform::SetRotation(const glm::quat& r) {
-    localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * r) : r;
+    SetLocalRotation(parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * r) : r);
 }
 
 void Transform::SetEulerAngles(const glm::vec3& e) { SetRotation(Quaternion::Euler(e)); }
@@ -159,7 +180,7 @@ glm::vec3 Transform::TransformDirection(const glm::vec3& d) const { return rotat
 glm::vec3 Transform::InverseTransformDirection(const glm::vec3& d) const { return glm::inverse(rotation()) * d; }
 
 void Transform::Rotate(const glm::vec3& eulerDegrees) {
-    localRotation_ = glm::normalize(localRotation_ * Quaternion::Euler(eulerDegrees));
+    SetLocalRotation(glm::normalize(localRotation_ * Quaternion::Euler(eulerDegrees)));
 }
 
 void Transform::LookAt(const glm::vec3& target, const glm::vec3& worldUp) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -33,9 +35,9 @@ public:
     const glm::vec3& localPosition() const { return localPosition_; }
     const glm::quat& localRotation() const { return localRotation_; }
     const glm::vec3& localScale() const { return localScale_; }
-    void SetLocalPosition(const glm::vec3& p) { localPosition_ = p; }
-    void SetLocalRotation(const glm::quat& r) { localRotation_ = r; }
-    void SetLocalScale(const glm::vec3& s) { localScale_ = s; }
+    void SetLocalPosition(const glm::vec3& p);
+    void SetLocalRotation(const glm::quat& r);
+    void SetLocalScale(const glm::vec3& s);
     glm::vec3 localEulerAngles() const;
     void SetLocalEulerAngles(const glm::vec3& euler);
 
@@ -67,7 +69,11 @@ public:
 private:
     friend class GameObject;
     friend class Scene;
+    friend class MovedTransformFeed;
     friend void DestroyImmediate(Object*);
+
+    // The world placement of this transform and its descendants changed.
+    void NoteMoved();
 
     std::unique_ptr<GameObject> DetachChild(GameObject* child);
     void AttachChild(std::unique_ptr<GameObject> child, int index = -1);
@@ -77,6 +83,12 @@ private:
     glm::vec3 localScale_{1.0f};
     Transform* parent_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> children_;
+    // Per MovedTransformFeed: how many of its consumer's components follow
+    // this transform's moves, and where it stands in the feed's list of
+    // moved transforms (-1: not there). watchers_ is their sum.
+    int watchers_ = 0;
+    std::array<std::uint16_t, 4> watchedBy_{};
+    std::array<std::int32_t, 4> notedAt_{-1, -1, -1, -1};
 };
 
 }  // namespace engine

@@ -189,6 +189,30 @@ TEST_F(GameManagerTest, ADamagedStageDocumentIsNamedAndEndsTheLoad) {
     EXPECT_TRUE(gm->isMenuOpen());
 }
 
+TEST_F(GameManagerTest, RetriesBuildTheStageAsItsDocumentNowReads) {
+    GameStageContext::selectedStageIndex = 2;
+    LoadToEnd();
+    const int first = Built();
+    auto changeBuiltMap = [&] { generator->builder->mapData->tileMap.assign(generator->builder->mapData->tileMap.size(), 0); };
+    changeBuiltMap();  // what the builder keeps is its own
+    gm->RetryStage();
+    ASSERT_TRUE(RunUntil([&] { return !gm->isLoadingStage(); }, 20));
+    EXPECT_EQ(Built(), first) << "the same document builds the same stage";
+
+    auto wider = FloorMap(12, 4, {1, 1}, {0, 0});
+    resources.Write("Stages/stage_02", *wider);
+    gm->RetryStage();
+    ASSERT_TRUE(RunUntil([&] { return !gm->isLoadingStage(); }, 20));
+    EXPECT_EQ(generator->builder->mapData->width, 12) << "a changed document is read again";
+
+    std::ofstream(engine::Resources::Root() + "/Stages/stage_02.json") << "{ broken";
+    engine::Debug::Clear();
+    gm->RetryStage();
+    ASSERT_TRUE(RunUntil([&] { return !gm->isLoadingStage(); }, 20));
+    EXPECT_TRUE(engine::Debug::Contains("Stage load failed: 2", LogLevel::Error));
+    EXPECT_EQ(Built(), 0);
+}
+
 TEST_F(GameManagerTest, StageDocumentPathsUseTwoDigitsAtLeast) {
     for (int stage : {7, 12, 100}) {
         GameStageContext::selectedStageIndex = stage;

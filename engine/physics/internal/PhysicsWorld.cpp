@@ -16,6 +16,8 @@ namespace {
 // queries filter through the callbacks below instead.
 constexpr int kColliderGroup = 1;
 constexpr int kPairsWithNothing = 0;
+// Fewer new colliders than this go into the broadphase one by one.
+constexpr size_t kBatchedInsertion = 64;
 
 bool Passes(const btBroadphaseProxy* proxy, const QueryFilter& filter) {
     auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
@@ -90,9 +92,12 @@ PhysicsWorld::~PhysicsWorld() {
     triggers_.Clear();
     for (auto& body : bodies_) {
         if (body->inBulletWorld) world_.removeCollisionObject(&body->object);
+        moved_.Unwatch(*body->transform);
         body->collider->SetBody(nullptr);
     }
 }
+
+bool PhysicsWorld::ControllerPlacement::Moved() const { return !snapshot.Matches(body->transform); }
 
 void PhysicsWorld::Add(Collider* collider) {
     if (collider->body()) return;
@@ -101,14 +106,15 @@ void PhysicsWorld::Add(Collider* collider) {
     // The class is final: comparing the type is enough, and cheaper than a cast.
     if (typeid(*collider) == typeid(CharacterController))
         body->controller = static_cast<CharacterController*>(collider);
+    body->transform = collider->transform();
+    moved_.Watch(*body->transform);
     body->world = this;
     body->index = bodies_.size();
     body->object.setUserPointer(body.get());
     collider->SetBody(body.get());
-    if (body->controller) controllers_.push_back(body.get());
+    if (body->controller) controllers_.push_back({body.get(), {}});
     pending_.push_back(body.get());
     bodies_.push_back(std::move(body));
-    placements_.push_back({collider->transform(), {}});
 }
 
 void PhysicsWorld::Remove(Collider* collider, bool reportExits) {
@@ -116,14 +122,14 @@ void PhysicsWorld::Remove(Collider* collider, bool reportExits) {
     if (!body) return;
     collider->SetBody(nullptr);
     if (body->inBulletWorld) world_.removeCollisionObject(&body->object);
-    std::erase(controllers_, body);
-    std::erase(pending_, body);
+    moved_.Unwatch(*body->transform);
+    if (body->controller) std::erase_if(controllers_, [body](const ControllerPlacement& c) { return c.body == body; });
+    // From the back: a clear removes the newest first.
+    if (body->needsBuild) pending_.erase(std::find(pending_.rbegin(), pending_.rend(), body).base() - 1);
     const size_t index = body->index;
     std::swap(bodies_[index], bodies_.back());
-    std::swap(placements_[index], placements_.back());
     bodies_[index]->index = index;
     bodies_.pop_back();
-    placements_.pop_back();
     if (reportExits) triggers_.Forget(collider);
 }
 
@@ -163,27 +169,40 @@ void PhysicsWorld::Build(ColliderBody& body) {
 }
 
 void PhysicsWorld::Place(ColliderBody& body) {
-    const Transform* t = body.collider->transform();
+    const Transform* t = body.transform;
     if (body.needsBuild || t->lossyScale() != body.builtScale) {
         Build(body);
     } else if (body.inBulletWorld) {
         body.object.setWorldTransform(PoseOf(body));
         world_.updateSingleAabb(&body.object);
     }
-    placements_[body.index].snapshot.Capture(t);
+    if (!body.controller) return;
+    for (ControllerPlacement& c : controllers_)
+        if (c.body == &body) c.snapshot.Capture(t);
 }
 
 void PhysicsWorld::SyncPending() {
+    const bool batched = pending_.size() >= kBatchedInsertion;
+    if (batched) broadphase_.BeginBatch();
     for (ColliderBody* body : pending_) Place(*body);
+    if (batched) broadphase_.EndBatch();
     pending_.clear();
-    for (ColliderBody* body : controllers_)
-        if (placements_[body->index].Moved()) Place(*body);
+    for (ControllerPlacement& c : controllers_)
+        if (c.Moved()) Place(*c.body);
+}
+
+void PhysicsWorld::PlaceCollidersOf(Transform& moved) {
+    for (const auto& component : moved.gameObject()->components()) {
+        auto* collider = dynamic_cast<Collider*>(component.get());
+        ColliderBody* body = collider ? collider->body() : nullptr;
+        // New and changed shapes wait for SyncPending, which builds them.
+        if (body && body->world == this && !body->needsBuild) Place(*body);
+    }
 }
 
 void PhysicsWorld::SyncAll() {
+    moved_.Drain([this](Transform& t) { PlaceCollidersOf(t); });
     SyncPending();
-    for (size_t i = 0; i < placements_.size(); ++i)
-        if (placements_[i].Moved()) Place(*bodies_[i]);
 }
 
 void PhysicsWorld::Step() {
@@ -199,7 +218,8 @@ bool PhysicsWorld::ExactlyTouching(ColliderBody& a, ColliderBody& b) {
 
 std::vector<TriggerTracker::Touch> PhysicsWorld::FindTriggerTouches() {
     std::vector<TriggerTracker::Touch> touches;
-    for (ColliderBody* controller : controllers_) {
+    for (const ControllerPlacement& placement : controllers_) {
+        ColliderBody* controller = placement.body;
         if (!controller->inBulletWorld) continue;
         btVector3 min, max;
         controller->object.getCollisionShape()->getAabb(controller->object.getWorldTransform(), min, max);

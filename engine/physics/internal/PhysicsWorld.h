@@ -7,8 +7,10 @@
 #include <btBulletCollisionCommon.h>
 #include <glm/glm.hpp>
 
+#include "engine/core/MovedTransformFeed.h"
 #include "engine/physics/Bounds.h"
 #include "engine/physics/RaycastHit.h"
+#include "engine/physics/internal/BatchBroadphase.h"
 #include "engine/physics/internal/QueryFilter.h"
 #include "engine/physics/internal/ShapeCache.h"
 #include "engine/physics/internal/TransformSnapshot.h"
@@ -52,12 +54,13 @@ public:
     // Builds the shapes of new and changed colliders and puts the character
     // controllers where their transforms are.
     void SyncPending();
-    // SyncPending, then moves every collider whose transform moved.
+    // Moves every collider whose transform moved, then SyncPending.
     void SyncAll();
     // One fixed step: everything synced, then the trigger callbacks.
     void Step();
 
     Bounds BoundsOf(const Collider& collider);
+    int broadphaseDepth() const { return broadphase_.depth(); }
 
     // Queries see colliders as last synced.
     void Contacts(btCollisionObject& probe, const QueryFilter& filter,
@@ -70,25 +73,27 @@ private:
     void Build(ColliderBody& body);
     std::shared_ptr<const ColliderShape> ShapeFor(const Collider& collider, const glm::vec3& scale);
     void Place(ColliderBody& body);
+    void PlaceCollidersOf(Transform& moved);
     btTransform PoseOf(const ColliderBody& body) const;
     bool ExactlyTouching(ColliderBody& a, ColliderBody& b);
     std::vector<TriggerTracker::Touch> FindTriggerTouches();
 
     btDefaultCollisionConfiguration configuration_;
     btCollisionDispatcher dispatcher_;
-    btDbvtBroadphase broadphase_;
+    BatchBroadphase broadphase_;
     btCollisionWorld world_;
     std::vector<std::unique_ptr<ColliderBody>> bodies_;
-    // Where each body's transform was when last synced; kept apart from the
-    // bodies, by the same index, so the per-step check stays in cache.
-    struct Placement {
-        const Transform* transform;
+    // A controller's move syncs it alone, so each controller keeps where its
+    // transform was when last synced; every other collider is synced when
+    // the feed says its transform moved.
+    struct ControllerPlacement {
+        ColliderBody* body;
         TransformSnapshot snapshot;
-        bool Moved() const { return !snapshot.Matches(transform); }
+        bool Moved() const;
     };
-    std::vector<Placement> placements_;
-    std::vector<ColliderBody*> controllers_;
+    std::vector<ControllerPlacement> controllers_;
     std::vector<ColliderBody*> pending_;
+    MovedTransformFeed moved_;
     ShapeCache shapes_;
     TriggerTracker triggers_;
 };

@@ -1,5 +1,7 @@
 #include "engine/render/internal/RenderScene.h"
 
+#include <typeinfo>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Material.h"
@@ -10,7 +12,10 @@
 namespace engine {
 
 RenderScene::~RenderScene() {
-    for (Entry& entry : entries_) entry.renderer->SetRenderEntry(nullptr, -1);
+    for (Entry& entry : entries_) {
+        if (entry.following) moved_.Unwatch(*entry.transform);
+        entry.renderer->SetRenderEntry(nullptr, -1);
+    }
 }
 
 void RenderScene::Add(MeshRenderer* renderer) {
@@ -56,6 +61,8 @@ void RenderScene::MarkPending(Entry& entry) {
 }
 
 void RenderScene::Unplace(Entry& entry) {
+    if (entry.following) moved_.Unwatch(*entry.transform);
+    entry.following = false;
     if (!entry.batch) return;
     const int moved = entry.batch->Remove(entry.slot);
     if (moved >= 0) entries_[static_cast<size_t>(moved)].slot = entry.slot;
@@ -66,7 +73,6 @@ void RenderScene::Unplace(Entry& entry) {
 void RenderScene::Place(int index) {
     Entry& entry = entries_[static_cast<size_t>(index)];
     entry.pending = false;
-    entry.placement.Capture(entry.transform);
     const MeshFilter* filter = entry.renderer->GetComponent<MeshFilter>();
     const std::shared_ptr<Mesh> mesh = filter ? filter->sharedMesh() : nullptr;
     if (!mesh) return;
@@ -75,6 +81,9 @@ void RenderScene::Place(int index) {
     RenderBatch& batch = BatchFor(mesh, material);
     entry.batch = &batch;
     entry.slot = batch.Add(index, entry.transform->localToWorldMatrix());
+    if (entry.isStatic) return;
+    entry.following = true;
+    moved_.Watch(*entry.transform);
 }
 
 RenderBatch& RenderScene::BatchFor(const std::shared_ptr<Mesh>& mesh, const std::shared_ptr<Material>& material) {
@@ -84,10 +93,17 @@ RenderBatch& RenderScene::BatchFor(const std::shared_ptr<Mesh>& mesh, const std:
 }
 
 void RenderScene::FollowMovedRenderers() {
-    for (Entry& entry : entries_) {
-        if (entry.isStatic || !entry.batch || entry.placement.Matches(entry.transform)) continue;
-        entry.placement.Capture(entry.transform);
-        entry.batch->Move(entry.slot, entry.transform->localToWorldMatrix());
+    moved_.Drain([this](Transform& t) { FollowRenderersOf(t); });
+}
+
+void RenderScene::FollowRenderersOf(Transform& moved) {
+    for (const auto& component : moved.gameObject()->components()) {
+        if (typeid(*component) != typeid(MeshRenderer)) continue;
+        const int index = static_cast<MeshRenderer*>(component.get())->renderEntry();
+        if (index < 0 || index >= rendererCount()) continue;
+        Entry& entry = entries_[static_cast<size_t>(index)];
+        if (entry.renderer == component.get() && entry.following)
+            entry.batch->Move(entry.slot, moved.localToWorldMatrix());
     }
 }
 

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/physics/internal/TransformSnapshot.h"
+#include "engine/core/MovedTransformFeed.h"
 #include "engine/render/internal/RenderBatch.h"
 
 namespace engine {
@@ -20,7 +20,7 @@ class Transform;
 // The registered renderers and the groups (batches) they are drawn in. A
 // renderer joins as pending; the next Update reads its placement, mesh and
 // material and files it into its batch. After that only dynamic renderers
-// are looked at, and only a changed placement costs a matrix.
+// whose transforms moved are looked at, each for a matrix.
 class RenderScene {
 public:
     explicit RenderScene(RenderSystem* owner) : owner_(owner) {}
@@ -48,13 +48,14 @@ private:
         int slot = -1;
         bool pending = true;
         bool isStatic = false;
-        TransformSnapshot placement;
+        bool following = false;  // placed, dynamic, and watching its transform
     };
 
     void Place(int index);
     void Unplace(Entry& entry);
     void MarkPending(Entry& entry);
     void FollowMovedRenderers();
+    void FollowRenderersOf(Transform& moved);
     RenderBatch& BatchFor(const std::shared_ptr<Mesh>& mesh, const std::shared_ptr<Material>& material);
     void DropEmptyBatches();
 
@@ -64,6 +65,7 @@ private:
     std::vector<std::uint64_t> released_;
     std::uint64_t nextBatchId_ = 1;
     int pendingCount_ = 0;
+    MovedTransformFeed moved_;
 };
 
 }  // namespace engine
