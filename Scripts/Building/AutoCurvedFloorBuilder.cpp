@@ -8,20 +8,11 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/spline/SplineContainer.h"
 
-const std::vector<std::pair<std::string, AutoCurvedFloorBuilder::Command>>& AutoCurvedFloorBuilder::Commands() {
-    static const std::vector<std::pair<std::string, Command>> table = {
+const engine::CommandTable<AutoCurvedFloorBuilder>& AutoCurvedFloorBuilder::Commands() {
+    static const engine::CommandTable<AutoCurvedFloorBuilder> table = {
         {"Generate Curved Floor", &AutoCurvedFloorBuilder::Generate},
     };
     return table;
-}
-
-bool AutoCurvedFloorBuilder::RunCommand(const std::string& text) {
-    for (const auto& [commandText, command] : Commands()) {
-        if (commandText != text) continue;
-        (this->*command)();
-        return true;
-    }
-    return false;
 }
 
 void AutoCurvedFloorBuilder::Awake() {

@@ -2,9 +2,8 @@
 
 #include <memory>
 #include <string>
-#include <utility>
-#include <vector>
 
+#include "engine/core/CommandTable.h"
 #include "engine/core/Component.h"
 #include "engine/render/Material.h"
 
@@ -14,8 +13,6 @@
 // stands at the origin unrotated and unscaled.
 class AutoCurvedFloorBuilder : public engine::Behaviour<AutoCurvedFloorBuilder> {
 public:
-    using Command = void (AutoCurvedFloorBuilder::*)();
-
     float length = 48.0f;      // forward extent along +z
     float curveAmount = 8.0f;  // sideways extent, always toward +x
     int pointCount = 8;        // knots; at least 2
@@ -23,8 +20,8 @@ public:
     int samples = 64;          // strip segments; at least 1
     std::shared_ptr<engine::Material> floorMaterial;
 
-    static const std::vector<std::pair<std::string, Command>>& Commands();
-    bool RunCommand(const std::string& text);
+    static const engine::CommandTable<AutoCurvedFloorBuilder>& Commands();
+    bool RunCommand(const std::string& text) { return Commands().Run(*this, text); }
 
     // The object carries a spline container, a mesh holder and a mesh renderer.
     void Awake() override;

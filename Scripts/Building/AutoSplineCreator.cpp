@@ -11,20 +11,11 @@ constexpr float kPi = 3.1415927f;
 
 }  // namespace
 
-const std::vector<std::pair<std::string, AutoSplineCreator::Command>>& AutoSplineCreator::Commands() {
-    static const std::vector<std::pair<std::string, Command>> table = {
+const engine::CommandTable<AutoSplineCreator>& AutoSplineCreator::Commands() {
+    static const engine::CommandTable<AutoSplineCreator> table = {
         {"Create Gentle Curve Spline", &AutoSplineCreator::CreateSpline},
     };
     return table;
-}
-
-bool AutoSplineCreator::RunCommand(const std::string& text) {
-    for (const auto& [commandText, command] : Commands()) {
-        if (commandText != text) continue;
-        (this->*command)();
-        return true;
-    }
-    return false;
 }
 
 void AutoSplineCreator::Awake() {

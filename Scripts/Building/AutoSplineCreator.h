@@ -1,9 +1,8 @@
 #pragma once
 
 #include <string>
-#include <utility>
-#include <vector>
 
+#include "engine/core/CommandTable.h"
 #include "engine/core/Component.h"
 #include "engine/spline/Spline.h"
 
@@ -11,8 +10,6 @@
 // quarter-sine bend along +z.
 class AutoSplineCreator : public engine::Behaviour<AutoSplineCreator> {
 public:
-    using Command = void (AutoSplineCreator::*)();
-
     // --- Curve Settings ---
     float length = 40.0f;      // forward extent along +z
     float curveAmount = 10.0f; // sideways extent of the bend along x
@@ -20,8 +17,8 @@ public:
     // --- Direction ---
     bool curveRight = true;    // bend toward +x, else toward -x
 
-    static const std::vector<std::pair<std::string, Command>>& Commands();
-    bool RunCommand(const std::string& text);
+    static const engine::CommandTable<AutoSplineCreator>& Commands();
+    bool RunCommand(const std::string& text) { return Commands().Run(*this, text); }
 
     // The object carries a spline container, as the editor adds one with it.
     void Awake() override;

@@ -18,21 +18,12 @@ constexpr glm::vec3 kUp(0.0f, 1.0f, 0.0f);
 
 }  // namespace
 
-const std::vector<std::pair<std::string, CurvedWindowWallBuilder::Command>>& CurvedWindowWallBuilder::Commands() {
-    static const std::vector<std::pair<std::string, Command>> table = {
+const engine::CommandTable<CurvedWindowWallBuilder>& CurvedWindowWallBuilder::Commands() {
+    static const engine::CommandTable<CurvedWindowWallBuilder> table = {
         {"Generate Window Wall", &CurvedWindowWallBuilder::Generate},
         {"Clear Window Wall", &CurvedWindowWallBuilder::Clear},
     };
     return table;
-}
-
-bool CurvedWindowWallBuilder::RunCommand(const std::string& text) {
-    for (const auto& [commandText, command] : Commands()) {
-        if (commandText != text) continue;
-        (this->*command)();
-        return true;
-    }
-    return false;
 }
 
 float CurvedWindowWallBuilder::CalculateApproxLength() const {

@@ -1,10 +1,9 @@
 #pragma once
 
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "Scripts/Building/CurvedWindowWallSettings.h"
+#include "engine/core/CommandTable.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -16,8 +15,6 @@
 // live under one child object, "Generated_CurvedWindowWall".
 class CurvedWindowWallBuilder : public engine::Behaviour<CurvedWindowWallBuilder> {
 public:
-    using Command = void (CurvedWindowWallBuilder::*)();
-
     // --- Spline ---
     engine::Ref<engine::SplineContainer> splineContainer;
     // --- Settings ---
@@ -25,8 +22,8 @@ public:
     // --- Generated Root ---
     engine::Ref<engine::GameObject> generatedRoot;
 
-    static const std::vector<std::pair<std::string, Command>>& Commands();
-    bool RunCommand(const std::string& text);
+    static const engine::CommandTable<CurvedWindowWallBuilder>& Commands();
+    bool RunCommand(const std::string& text) { return Commands().Run(*this, text); }
 
     // "Generate Window Wall": clears, then places the windows.
     void Generate();

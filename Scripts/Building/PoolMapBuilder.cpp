@@ -66,20 +66,11 @@ bool InRange(int index, const PoolMapBuilder::TemplateList& list) {
 
 // --- Commands and entry points ---
 
-const std::vector<std::pair<std::string, PoolMapBuilder::Command>>& PoolMapBuilder::Commands() {
-    static const std::vector<std::pair<std::string, Command>> commands = {
+const engine::CommandTable<PoolMapBuilder>& PoolMapBuilder::Commands() {
+    static const engine::CommandTable<PoolMapBuilder> commands = {
         {"Clear Map", &PoolMapBuilder::ClearMap},
     };
     return commands;
-}
-
-bool PoolMapBuilder::RunCommand(const std::string& text) {
-    for (const auto& [name, command] : Commands()) {
-        if (name != text) continue;
-        (this->*command)();
-        return true;
-    }
-    return false;
 }
 
 void PoolMapBuilder::BuildMapFromData(std::shared_ptr<PoolMapData> data) {

@@ -12,6 +12,7 @@
 #include "Scripts/MapModel/PoolMapData.h"
 #include "Scripts/MapModel/ShapeType.h"
 #include "Scripts/MapModel/TileType.h"
+#include "engine/core/CommandTable.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -25,7 +26,6 @@ class PoolMapBuilder : public engine::Behaviour<PoolMapBuilder> {
 public:
     using Template = engine::Ref<engine::GameObject>;
     using TemplateList = std::vector<Template>;
-    using Command = void (PoolMapBuilder::*)();
 
     // --- Map Data ---
     std::shared_ptr<PoolMapData> mapData;
@@ -89,9 +89,9 @@ public:
     Template goalPrefab;
 
     // --- Editor commands ---
-    static const std::vector<std::pair<std::string, Command>>& Commands();
+    static const engine::CommandTable<PoolMapBuilder>& Commands();
     // Runs the command with exactly this text; false for an unknown text.
-    bool RunCommand(const std::string& text);
+    bool RunCommand(const std::string& text) { return Commands().Run(*this, text); }
 
     // Keeps the map and runs every build pass; a null map logs an error and
     // leaves everything as it was.

@@ -22,20 +22,11 @@ void Append(std::vector<glm::vec3>& points, const std::vector<glm::vec3>& piece)
 
 }  // namespace
 
-const std::vector<std::pair<std::string, PoolSlideGenerator::Command>>& PoolSlideGenerator::Commands() {
-    static const std::vector<std::pair<std::string, Command>> table = {
+const engine::CommandTable<PoolSlideGenerator>& PoolSlideGenerator::Commands() {
+    static const engine::CommandTable<PoolSlideGenerator> table = {
         {"Generate & Export All Slides", &PoolSlideGenerator::GenerateAll},
     };
     return table;
-}
-
-bool PoolSlideGenerator::RunCommand(const std::string& text) {
-    for (const auto& [commandText, command] : Commands()) {
-        if (commandText != text) continue;
-        (this->*command)();
-        return true;
-    }
-    return false;
 }
 
 void PoolSlideGenerator::GenerateAll() {}

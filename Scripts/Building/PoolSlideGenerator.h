@@ -2,12 +2,12 @@
 
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include <glm/vec3.hpp>
 
 #include "Scripts/Building/SlidePath.h"
+#include "engine/core/CommandTable.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Mesh.h"
@@ -17,8 +17,6 @@
 // holding a tube mesh around the path's points (world coordinates).
 class PoolSlideGenerator : public engine::Behaviour<PoolSlideGenerator> {
 public:
-    using Command = void (PoolSlideGenerator::*)();
-
     // --- Slides ---
     std::vector<SlidePath> slides;
     // --- Mesh Settings ---
@@ -27,8 +25,8 @@ public:
     // --- Export Settings ---
     std::string exportFolder = "Assets/";
 
-    static const std::vector<std::pair<std::string, Command>>& Commands();
-    bool RunCommand(const std::string& text);
+    static const engine::CommandTable<PoolSlideGenerator>& Commands();
+    bool RunCommand(const std::string& text) { return Commands().Run(*this, text); }
 
     // "Generate & Export All Slides": exports nothing yet.
     void GenerateAll();

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "Scripts/Diagnostics/RoomLetter.h"
 #include "Scripts/MapModel/RoomTypeName.h"
 #include "engine/core/Log.h"
 #include "engine/math/RectInt.h"
@@ -13,19 +14,6 @@ namespace {
 
 // Two-character entries addressed [x, z] at index x + z * width.
 using CellGrid = std::vector<std::string>;
-
-char RoomLetter(RoomType type) {
-    switch (type) {
-        case RoomType::Normal: return 'N';
-        case RoomType::Pool: return 'P';
-        case RoomType::SliderPool: return 'S';
-        case RoomType::LargePool: return 'L';
-        case RoomType::Museum: return 'M';
-        case RoomType::Tunnel: return 'T';
-        case RoomType::Spiral: return 'V';
-    }
-    return 'D';
-}
 
 size_t IndexOf(int x, int z, int width) {
     return static_cast<size_t>(x) + static_cast<size_t>(z) * width;
@@ -44,7 +32,7 @@ void PaintNode(CellGrid& grid, const std::vector<int>& levelMap, int width, int 
     const int z0 = std::min(r.y, r.y + r.height), z1 = std::max(r.y, r.y + r.height);
     for (int x = std::max(x0, 0); x < std::min(x1, width); ++x)
         for (int z = std::max(z0, 0); z < std::min(z1, height); ++z)
-            Put(grid, levelMap, width, x, z, RoomLetter(node.roomType));
+            Put(grid, levelMap, width, x, z, RoomLetter(node.roomType).value_or('D'));
 }
 
 // A start or goal outside the grid is marked on the grid's nearest edge.

@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include "Scripts/Diagnostics/RoomLetter.h"
+
 namespace {
 
 // The same cells with non-negative sizes, so that xMax and yMax are the
@@ -64,16 +66,7 @@ void BSPDebugView::WriteLabel(const BSPNode& node, CharGrid& map) const {
 }
 
 char BSPDebugView::GetRoomChar(RoomType type) {
-    switch (type) {
-        case RoomType::Normal: return 'N';
-        case RoomType::Pool: return 'P';
-        case RoomType::SliderPool: return 'S';
-        case RoomType::LargePool: return 'L';
-        case RoomType::Museum: return 'M';
-        case RoomType::Tunnel: return 'T';
-        case RoomType::Spiral: return 'V';
-    }
-    return '?';
+    return RoomLetter(type).value_or('?');
 }
 
 void BSPDebugView::WriteString(CharGrid& map, int cx, int y, const std::string& text) const {

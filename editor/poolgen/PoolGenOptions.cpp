@@ -4,16 +4,6 @@
 
 #include "engine/io/FileSystem.h"
 
-namespace {
-
-bool IsKnownCommand(const std::string& text) {
-    for (const auto& [name, operation] : PoolMapGenerator::Commands())
-        if (name == text) return true;
-    return false;
-}
-
-}  // namespace
-
 std::optional<PoolGenOptions> PoolGenOptions::Parse(const std::vector<std::string>& args, std::string& error) {
     PoolGenOptions options;
     for (size_t i = 0; i < args.size(); ++i) {
@@ -85,7 +75,7 @@ bool PoolGenOptions::ParseOption(const std::string& name, const std::optional<st
         return true;
     }
     if (name == "command") {
-        if (!IsKnownCommand(*value)) {
+        if (!PoolMapGenerator::Commands().Contains(*value)) {
             error = fmt::format("unknown command \"{}\" (see --help for the list)", *value);
             return false;
         }

@@ -14,6 +14,7 @@
 #include "Scripts/Building/PoolMapBuilder.h"
 #include "Scripts/Generation/PoolMapGenerator.h"
 #include "Scripts/Generation/StageRules.h"
+#include "Scripts/Generation/StartGoalSearch.h"
 #include "Scripts/MapModel/PoolMapDocument.h"
 #include "Scripts/MapModel/PoolMapSaveLoad.h"
 #include "editor/poolgen/PoolGenOptions.h"
@@ -123,7 +124,7 @@ bool SaveRequested(const PoolGenOptions& options) {
 }
 
 bool IsSafe(const PoolMapData& map, glm::ivec2 cell) {
-    return PoolMapGenerator::IsSafeStartGoalCell(map, cell.x, cell.y);
+    return StartGoalSearch::IsSafeStartGoalCell(map, cell.x, cell.y);
 }
 
 // A stage is played from its start to its goal: both must be safe floor,

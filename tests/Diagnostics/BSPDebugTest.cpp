@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Scripts/Diagnostics/BSPDebug.h"
+#include "Scripts/Diagnostics/BSPDebugView.h"
 #include "engine/core/Log.h"
 
 namespace {
@@ -112,6 +113,21 @@ TEST_F(BSPDebugPicture, LaterNodesOverwriteAndUnknownTypesShowD) {
                        "0P 1P 2L 9L \n");
     EXPECT_EQ(Debug::Entries().back().message,
               "Node 9 | Level:4 | RoomType:7\nRect: x=-1, y=1, w=3, h=5 | Room: x=0, y=0, w=0, h=0");
+}
+
+TEST_F(BSPDebugPicture, EveryRoomTypeHasTheLetterOfThePartitionPicture) {
+    const std::string header = "=== BSP Map With Level & Type ===\n";
+    for (int code = 0; code <= 6; ++code) {
+        const auto type = static_cast<RoomType>(code);
+        const auto leaf = Leaf(0, 0, type, {0, 0, 5, 5}, {});
+        // Cell (0, 0) opens the last row of the level picture: its level, then its letter.
+        const std::string levels = MapPicture(std::nullopt, std::nullopt, {leaf});
+        ASSERT_EQ(levels.size(), header.size() + 3 * 13) << code;
+        // The partition picture's letter stands in the middle of the box.
+        const std::string boxes = BSPDebugView(5, 5).BuildDebugText(leaf);
+        EXPECT_EQ(levels[header.size() + 2 * 13 + 1], boxes[2 * 6 + 2]) << code;
+        EXPECT_NE(levels[header.size() + 2 * 13 + 1], 'D') << code;
+    }
 }
 
 TEST_F(BSPDebugPicture, NegativeRectSizesPaintTheCoveredCells) {

@@ -4,9 +4,21 @@
 
 #include <gtest/gtest.h>
 
+#include "Scripts/Generation/CeilingDividers.h"
+#include "Scripts/Generation/FloorLevels.h"
+#include "Scripts/Generation/GridFinishing.h"
+#include "Scripts/Generation/HallFitting.h"
+#include "Scripts/Generation/LargePoolSlides.h"
+#include "Scripts/Generation/MapCells.h"
+#include "Scripts/Generation/PartitionLayout.h"
+#include "Scripts/Generation/PartitionTreeLog.h"
 #include "Scripts/Generation/PoolMapGenerator.h"
+#include "Scripts/Generation/PropPlacement.h"
 #include "Scripts/Generation/PropTemplateCounts.h"
+#include "Scripts/Generation/RoomTypes.h"
 #include "Scripts/Generation/SeededRandom.h"
+#include "Scripts/Generation/StartGoalSearch.h"
+#include "Scripts/Generation/TestMapPieces.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -39,6 +51,9 @@ protected:
         gen->museumPaintingPrefabs.resize(PropTemplateCounts::museumPaintings);
         gen->sculpturePrefabs.resize(PropTemplateCounts::sculptures);
     }
+
+    // The prop passes with the generator's prop settings as they are now and its draws.
+    PropPlacement Props() { return PropPlacement(gen->PropSettings(), access->Draws()); }
 
     // How many seeded draws were made since the generator was reseeded with
     // `seed` (consumes one more draw to find out); -1 if more than `limit`.

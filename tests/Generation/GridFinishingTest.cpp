@@ -33,7 +33,7 @@ TEST_F(GridFinishingTest, RoomTilesLevelWholePartitionsAndFloorTheirRooms) {
     large->room = engine::RectInt{15, 1, 2, 2};
     Paint(*m, 14, 0, 14, 11, TileType::Floor);  // a corridor through the large pool's partition
     At(m->shapeMap, *m, 11, 3) = 5;
-    access->ApplyRoomTiles(Inner(Inner(normal, pool), large), *m);
+    GridFinishing::ApplyRoomTiles(Inner(Inner(normal, pool), large), *m);
 
     EXPECT_EQ(Get(m->levelMap, *m, 0, 0), 1);
     EXPECT_EQ(Get(m->levelMap, *m, 13, 11), 2);
@@ -54,13 +54,13 @@ TEST_F(GridFinishingTest, RoomTilesLevelWholePartitionsAndFloorTheirRooms) {
 TEST_F(GridFinishingTest, NeighbourLevelTakesTheFirstNonZeroInEastWestNorthSouthOrder) {
     auto m = Blank(3, 3);
     SetLevels(*m, {0, 0, 0, 2, 0, 1, 0, 0, 0});  // West of (1, 1) is 2, East is 1
-    EXPECT_EQ(access->GetNeighborLevel(1, 1, *m), 1);
+    EXPECT_EQ(GridFinishing::GetNeighborLevel(1, 1, *m), 1);
     SetLevels(*m, {0, 0, 0, 0, 0, 0, 3, 0, 0});  // (0, 1): East 0, North 3
-    EXPECT_EQ(access->GetNeighborLevel(0, 1, *m), 3);
+    EXPECT_EQ(GridFinishing::GetNeighborLevel(0, 1, *m), 3);
     SetLevels(*m, {0, 0, 0, 0, 0, 0, 0, 0, 0});
-    EXPECT_EQ(access->GetNeighborLevel(0, 0, *m), 0);
+    EXPECT_EQ(GridFinishing::GetNeighborLevel(0, 0, *m), 0);
     SetLevels(*m, {0, 4, 0, 0, 0, 0, 0, 0, 0});  // (1, 1): only South is set
-    EXPECT_EQ(access->GetNeighborLevel(1, 1, *m), 4);
+    EXPECT_EQ(GridFinishing::GetNeighborLevel(1, 1, *m), 4);
 }
 
 TEST_F(GridFinishingTest, ZeroCellsTakeNeighbourLevelsSpreadingEastAndNorthOnly) {
@@ -75,7 +75,7 @@ TEST_F(GridFinishingTest, ZeroCellsTakeNeighbourLevelsSpreadingEastAndNorthOnly)
                                            {2, 2, {0, 0, 0, 1}, {0, 1, 1, 1}}}) {
         auto m = Blank(c.w, c.h);
         SetLevels(*m, c.before);
-        access->FillIsolatedZeroCells(*m);
+        GridFinishing::FillIsolatedZeroCells(*m);
         EXPECT_EQ(Levels(*m), c.after);
     }
 }
@@ -98,7 +98,7 @@ TEST_F(GridFinishingTest, PoolNeighboursOnDifferentLevelsGetAStairOnTheLowerCell
         SetLevels(*m, c.levels);
         std::fill(m->edgeMap.begin(), m->edgeMap.end(), 15);
         engine::Debug::Clear();
-        access->FixAdjacentPoolLevelMismatchWithStairs(*m);
+        GridFinishing::FixAdjacentPoolLevelMismatchWithStairs(*m);
         for (int x = 0; x < c.size.x; ++x) {
             for (int z = 0; z < c.size.y; ++z) {
                 const bool stair = glm::ivec2(x, z) == c.stairCell;
@@ -116,7 +116,7 @@ TEST_F(GridFinishingTest, PoolNeighboursOnDifferentLevelsGetAStairOnTheLowerCell
 TEST_F(GridFinishingTest, ACellTurnedStairCanStillBeTheHigherCellOfItsNorthPair) {
     auto m = Blank(2, 2, TileType::PoolFloor);
     SetLevels(*m, {1, 2, 0, 5});  // (0,0)=1, (1,0)=2, (0,1)=0, (1,1)=5
-    access->FixAdjacentPoolLevelMismatchWithStairs(*m);
+    GridFinishing::FixAdjacentPoolLevelMismatchWithStairs(*m);
     EXPECT_EQ(Get(m->shapeMap, *m, 0, 0), static_cast<int>(ShapeType::StairEast));
     EXPECT_EQ(Get(m->shapeMap, *m, 0, 1), static_cast<int>(ShapeType::StairSouth));
     EXPECT_EQ(Get(m->tileMap, *m, 1, 1), kPool) << "a difference of 3 or more gets no stair";
@@ -124,7 +124,7 @@ TEST_F(GridFinishingTest, ACellTurnedStairCanStillBeTheHigherCellOfItsNorthPair)
 
     auto once = Blank(2, 2, TileType::PoolFloor);
     SetLevels(*once, {0, 1, 1, 1});
-    access->FixAdjacentPoolLevelMismatchWithStairs(*once);
+    GridFinishing::FixAdjacentPoolLevelMismatchWithStairs(*once);
     EXPECT_EQ(Get(once->shapeMap, *once, 0, 0), static_cast<int>(ShapeType::StairEast)) << "fixed once only";
 }
 
@@ -144,7 +144,7 @@ TEST_F(GridFinishingTest, WaterRectanglesGrowAlongXThenNorthRowByRow) {
         for (auto p : c.pool) At(m->tileMap, *m, p.x, p.y) = kPool;
         for (auto p : c.raised) At(m->levelMap, *m, p.x, p.y) = 2;
         m->waterAreas.resize(5);
-        access->BuildWaterFromMaze(*m);
+        GridFinishing::BuildWaterFromMaze(*m);
         EXPECT_EQ(Areas(*m), c.areas);
         for (const auto& a : m->waterAreas) {
             EXPECT_EQ(a.waterHeight, 3.0f);
@@ -157,7 +157,7 @@ TEST_F(GridFinishingTest, OuterWallsKeepLevelsAndShapes) {
     auto m = Blank(5, 4, TileType::Floor);
     std::fill(m->levelMap.begin(), m->levelMap.end(), 2);
     At(m->shapeMap, *m, 0, 2) = 3;
-    access->BuildOuterWalls(*m);
+    GridFinishing::BuildOuterWalls(*m);
     for (int x = 0; x < 5; ++x) {
         for (int z = 0; z < 4; ++z) {
             const bool border = x == 0 || z == 0 || x == 4 || z == 3;
@@ -202,20 +202,20 @@ TEST_F(GridFinishingTest, TryMakeStairCases) {
         At(m->tileMap, *m, fc.x, fc.y) = c.fTile;
         At(m->shapeMap, *m, cc.x, cc.y) = c.cShape;
         At(m->shapeMap, *m, nc.x, nc.y) = c.nShape;
-        access->TryMakeStair(*m, 1, 1, c.dx, c.dz, c.s1, c.s2);
+        GridFinishing::TryMakeStair(*m, 1, 1, c.dx, c.dz, c.s1, c.s2);
         EXPECT_EQ(Get(m->shapeMap, *m, cc.x, cc.y), c.cAfter) << c.name;
         EXPECT_EQ(Get(m->shapeMap, *m, nc.x, nc.y), c.nAfter) << c.name;
         EXPECT_EQ(Get(m->tileMap, *m, cc.x, cc.y), kFloor) << c.name;
     }
     auto edge = Blank(2, 2, TileType::Floor);
-    access->TryMakeStair(*edge, 1, 1, 1, 0, ShapeType::StairEast, ShapeType::StairEast2X);  // N off the grid
+    GridFinishing::TryMakeStair(*edge, 1, 1, 1, 0, ShapeType::StairEast, ShapeType::StairEast2X);  // N off the grid
     EXPECT_EQ(Get(edge->shapeMap, *edge, 1, 1), 0);
 }
 
 TEST_F(GridFinishingTest, StairsBetweenFloorsRiseTowardTheHigherCell) {
     auto m = Blank(3, 1, TileType::Floor);
     SetLevels(*m, {0, 1, 2});
-    access->PlaceStairsFromNodes(*m);
+    GridFinishing::PlaceStairsFromNodes(*m);
     const int e = static_cast<int>(ShapeType::StairEast);
     EXPECT_EQ(m->shapeMap, (std::vector<int>{e, e, 0}));
     EXPECT_EQ(m->levelMap, (std::vector<int>{0, 1, 2}));
@@ -228,7 +228,7 @@ TEST_F(GridFinishingTest, ShapeTables) {
         {S::StairWest, S::StairEast},       {S::StairNorth2X, S::StairSouth2X}, {S::StairSouth2X, S::StairNorth2X},
         {S::StairEast2X, S::StairWest2X},   {S::StairWest2X, S::StairEast2X},   {S::Flat, S::Flat},
         {S::RampNorth, S::RampNorth},       {static_cast<S>(9), static_cast<S>(9)}, {static_cast<S>(99), static_cast<S>(99)}};
-    for (const auto& [in, out] : reversed) EXPECT_EQ(access->GetReversedShape(in), out) << static_cast<int>(in);
+    for (const auto& [in, out] : reversed) EXPECT_EQ(GridFinishing::GetReversedShape(in), out) << static_cast<int>(in);
 
     struct Dir {
         int dx, dz, diff;
@@ -238,7 +238,7 @@ TEST_F(GridFinishingTest, ShapeTables) {
                                          {-1, 0, 2, S::StairWest2X}, {0, 1, 1, S::StairNorth},   {0, 1, 2, S::StairNorth2X},
                                          {0, -1, 1, S::StairSouth},  {0, -1, 2, S::StairSouth2X}, {0, -1, 3, S::StairSouth},
                                          {1, 1, 1, S::Flat},         {0, 0, 2, S::Flat}}) {
-        EXPECT_EQ(access->GetStairShapeByDirection(d.dx, d.dz, d.diff), d.shape);
+        EXPECT_EQ(GridFinishing::GetStairShapeByDirection(d.dx, d.dz, d.diff), d.shape);
     }
 }
 
@@ -250,7 +250,7 @@ TEST_F(GridFinishingTest, PillarsStandOnTheSpacingGridOfNormalFloor) {
     At(m->tileMap, *m, 12, 3) = kPool;
     At(m->shapeMap, *m, 15, 3) = static_cast<int>(ShapeType::StairEast);
     At(m->levelMap, *m, 15, 6) = 2;
-    access->PlacePillars(*m);
+    GridFinishing::PlacePillars(*m);
     int pillars = 0;
     for (int x = 0; x < 20; ++x) {
         for (int z = 0; z < 20; ++z) {
@@ -267,10 +267,10 @@ TEST_F(GridFinishingTest, PillarsStandOnTheSpacingGridOfNormalFloor) {
     auto noMarks = Blank(8, 8, TileType::Floor);
     noMarks->holeMap.clear();
     noMarks->slideMap.clear();
-    access->PlaceGridPillars(*noMarks, 3);
+    GridFinishing::PlaceGridPillars(*noMarks, 3);
     EXPECT_EQ(Get(noMarks->tileMap, *noMarks, 3, 3), kPillar) << "absent mark grids block nothing";
 
-    access->PlaceGridPillars(*noMarks, 0);
+    GridFinishing::PlaceGridPillars(*noMarks, 0);
     EXPECT_TRUE(engine::Debug::Contains("spacing must be positive", engine::LogLevel::Error));
 }
 
@@ -279,7 +279,7 @@ TEST_F(GridFinishingTest, EmptyCellsBecomeFlatWallsOnTheirNeighbourLevel) {
     m->tileMap = {kFloor, kEmpty, kFloor};
     m->levelMap = {0, 7, 2};
     m->shapeMap = {0, 3, 0};
-    access->FillEmptyWithWalls(*m);
+    GridFinishing::FillEmptyWithWalls(*m);
     EXPECT_EQ(m->tileMap, (std::vector<int>{kFloor, kWall, kFloor}));
     EXPECT_EQ(m->levelMap, (std::vector<int>{0, 2, 2}));
     EXPECT_EQ(m->shapeMap, (std::vector<int>{0, 0, 0}));
@@ -287,14 +287,14 @@ TEST_F(GridFinishingTest, EmptyCellsBecomeFlatWallsOnTheirNeighbourLevel) {
     auto lone = Blank(2, 1);
     lone->tileMap = {kEmpty, kFloor};
     lone->levelMap = {5, 0};
-    access->FillEmptyWithFloor(*lone);
+    GridFinishing::FillEmptyWithFloor(*lone);
     EXPECT_EQ(lone->tileMap, (std::vector<int>{kFloor, kFloor}));
     EXPECT_EQ(lone->levelMap, (std::vector<int>{0, 0})) << "no raised neighbour gives level 0";
 
     auto chain = Blank(3, 1);
     chain->tileMap = {kFloor, kEmpty, kEmpty};
     chain->levelMap = {4, 0, 0};
-    access->FillEmptyWithWalls(*chain);
+    GridFinishing::FillEmptyWithWalls(*chain);
     EXPECT_EQ(chain->levelMap, (std::vector<int>{4, 4, 4})) << "written levels count for later cells";
 }
 
@@ -302,7 +302,7 @@ TEST_F(GridFinishingTest, OneWaterAreaPerPoolCell) {
     auto m = Blank(3, 2);
     m->tileMap = {kPool, kFloor, kPool, kPool, kFloor, kFloor};
     m->levelMap = {1, 0, 2, 1, 0, 0};
-    access->BuildWaterAreas(*m);
+    GridFinishing::BuildWaterAreas(*m);
     ASSERT_EQ(m->waterAreas.size(), 3u);
     EXPECT_EQ(m->waterAreas[0].minCell, glm::ivec2(0, 0));
     EXPECT_EQ(m->waterAreas[1].minCell, glm::ivec2(0, 1));

@@ -28,9 +28,9 @@ protected:
     std::shared_ptr<PoolMapData> HallWithFirstSlides(engine::RectInt partition, int level, int leafLevel) {
         auto m = LargePoolHall(partition, level);
         m->bspNodeList[0]->level = leafLevel;
-        access->CreateLargePoolSlides(*m);
-        access->CreateIslandsFromSlides(*m);
-        access->CreateSpiralStairsFromIslands(*m);
+        LargePoolSlides::CreateLargePoolSlides(*m);
+        LargePoolSlides::CreateIslandsFromSlides(*m);
+        LargePoolSlides::CreateSpiralStairsFromIslands(*m);
         return m;
     }
 };
@@ -41,7 +41,7 @@ TEST_F(HallFitTest, SlidesThatFitStayAsMade) {
     const std::vector<SlideData> slides = m->slides;
     const std::vector<IslandData> islands = m->islands;
     const std::vector<StairSpiralData> stairs = m->stairspirals;
-    access->FitLargePoolSlides(*m);
+    HallFitting::FitLargePoolSlides(*m);
     ASSERT_EQ(m->slides.size(), 2u);
     for (size_t k = 0; k < 2; ++k) {
         EXPECT_EQ(m->slides[k].points, slides[k].points);
@@ -62,7 +62,7 @@ TEST_F(HallFitTest, SlidesIslandsAndStairsTakeTheLevelThePoolFloorEndedWith) {
     for (const int floorLevel : {1, 2}) {
         auto m = HallWithFirstSlides(Rect(1, 1, 17, 30), floorLevel, 0);
         EXPECT_FLOAT_EQ(m->slides[0].points.front().y, 9.0f) << "made at the leaf's level";
-        access->FitLargePoolSlides(*m);
+        HallFitting::FitLargePoolSlides(*m);
         ASSERT_EQ(m->slides.size(), 2u);
         const HallGeometry hall(*m);
         for (size_t k = 0; k < 2; ++k) {
@@ -79,7 +79,7 @@ TEST_F(HallFitTest, SlidesIslandsAndStairsTakeTheLevelThePoolFloorEndedWith) {
 TEST_F(HallFitTest, CrossingSlidesAreRemadeApartWithAWarning) {
     auto m = HallWithFirstSlides(Rect(1, 1, 26, 18), 1, 1);
     EXPECT_LT(SlideRules::Distance(m->slides[0].points, m->slides[1].points), 0.5f) << "as first made they cross";
-    access->FitLargePoolSlides(*m);
+    HallFitting::FitLargePoolSlides(*m);
     ASSERT_EQ(m->slides.size(), 2u);
     EXPECT_GE(SlideRules::Distance(m->slides[0].points, m->slides[1].points), 3.0f);
     EXPECT_TRUE(engine::Debug::Contains("Large pool 0 at (1, 1): its loop slides do not fit as made",
@@ -100,7 +100,7 @@ class HallFitShrunkTest : public HallFitTest, public ::testing::WithParamInterfa
 TEST_P(HallFitShrunkTest, APoolKeepsTheSlidesThatFitAndSaysSo) {
     const ShrunkPool& c = GetParam();
     auto m = HallWithFirstSlides(c.partition, 2, 2);
-    access->FitLargePoolSlides(*m);
+    HallFitting::FitLargePoolSlides(*m);
     ASSERT_EQ(m->slides.size(), c.slides);
     EXPECT_EQ(m->islands.size(), c.slides);
     EXPECT_EQ(m->stairspirals.size(), c.slides);
@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(Pools, HallFitShrunkTest,
 TEST_F(HallFitTest, TheIslandHoldsItsSlidesStartCell) {
     auto m = HallWithFirstSlides(Rect(1, 1, 18, 30), 1, 1);
     ASSERT_EQ(m->islands[0].cell, glm::ivec2(8, 10)) << "x 30 is 7.5 cells, rounded to the even 8";
-    access->FitLargePoolSlides(*m);
+    HallFitting::FitLargePoolSlides(*m);
     ASSERT_EQ(m->islands.size(), 2u);
     EXPECT_EQ(m->islands[0].cell, glm::ivec2(7, 10));
     EXPECT_EQ(m->islands[1].cell, glm::ivec2(12, 10));
@@ -132,7 +132,7 @@ TEST_F(HallFitTest, TheIslandHoldsItsSlidesStartCell) {
 TEST_F(HallFitTest, AStairFootAboveASunkenPoolFloorGoesDownToIt) {
     auto m = HallWithFirstSlides(Rect(1, 1, 17, 30), 0, 0);
     EXPECT_EQ(m->stairspirals[0].startLevel, 0);
-    access->FitLargePoolSlides(*m);
+    HallFitting::FitLargePoolSlides(*m);
     const HallGeometry hall(*m);
     for (const StairSpiralData& stair : m->stairspirals) {
         EXPECT_EQ(stair.startLevel, -1);
@@ -147,9 +147,9 @@ class PoolExitTest : public HallFitTest {};
 // the dry floor that the start reaches, and the water can then be left.
 TEST_F(PoolExitTest, AStairOutOfTheWaterRisesToTheDryFloorNearestTheRidesEnd) {
     auto m = HallWithFirstSlides(Rect(1, 1, 17, 30), 1, 1);
-    access->FitLargePoolSlides(*m);
+    HallFitting::FitLargePoolSlides(*m);
     ASSERT_EQ(BreaksOf(*m, StageRule::kNoWayOutOfWater), 2);
-    access->AddPoolExits(*m);
+    HallFitting::AddPoolExits(*m);
     EXPECT_EQ(BreaksOf(*m, StageRule::kNoWayOutOfWater), 0);
     const HallGeometry hall(*m);
     int exits = 0;
@@ -176,10 +176,10 @@ TEST_F(PoolExitTest, AStairOutOfTheWaterRisesToTheDryFloorNearestTheRidesEnd) {
 // the water gets no stair, and the generator says so.
 TEST_F(PoolExitTest, WaterWhoseEdgeTheStartCannotReachGetsAWarningAndNoStair) {
     auto m = HallWithFirstSlides(Rect(1, 1, 17, 30), 1, 1);
-    access->FitLargePoolSlides(*m);
+    HallFitting::FitLargePoolSlides(*m);
     m->startCell = {0, 0};  // in the wall ring
     const std::vector<int> tiles = m->tileMap;
-    access->AddPoolExits(*m);
+    HallFitting::AddPoolExits(*m);
     EXPECT_EQ(m->tileMap, tiles);
     EXPECT_TRUE(engine::Debug::Contains("no way out of the water where", engine::LogLevel::Warning));
     EXPECT_EQ(BreaksOf(*m, StageRule::kNoWayOutOfWater), 2);
@@ -236,7 +236,7 @@ TEST_F(CeilingStepTest, OpenStretchesBetweenNeighbouringCeilings) {
         m->roomTypeMap[0] = static_cast<int>(RoomType::LargePool);
         SetCell(*m, 1, 0, c.eastTile, c.eastLevel);
         m->roomTypeMap[1] = c.eastRoom;
-        if (c.partDivider) access->CreateCeilingDividers(*m);
+        if (c.partDivider) CeilingDividers::CreateCeilingDividers(*m);
         const std::vector<CeilingSteps::Step> open = CeilingSteps::Open(HallGeometry(*m), m->ceilingDividers);
         if (c.top == c.bottom) {
             EXPECT_TRUE(open.empty());
@@ -248,7 +248,7 @@ TEST_F(CeilingStepTest, OpenStretchesBetweenNeighbouringCeilings) {
         EXPECT_FLOAT_EQ(open[0].bottom, c.bottom * 4.0f);
         EXPECT_FLOAT_EQ(open[0].top, c.top * 4.0f);
 
-        access->CloseCeilingSteps(*m);
+        HallFitting::CloseCeilingSteps(*m);
         EXPECT_TRUE(CeilingSteps::Open(HallGeometry(*m), m->ceilingDividers).empty()) << "closed by the pass";
     }
 }

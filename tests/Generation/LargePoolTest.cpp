@@ -38,9 +38,9 @@ protected:
         leaf->level = c.level;
         m->bspNodeList.push_back(Leaf(0, 0, 1, 1));  // a Normal leaf first: no slides for it
         m->bspNodeList.push_back(leaf);
-        access->CreateLargePoolSlides(*m);
-        access->CreateIslandsFromSlides(*m);
-        access->CreateSpiralStairsFromIslands(*m);
+        LargePoolSlides::CreateLargePoolSlides(*m);
+        LargePoolSlides::CreateIslandsFromSlides(*m);
+        LargePoolSlides::CreateSpiralStairsFromIslands(*m);
         return m;
     }
 };
@@ -59,7 +59,7 @@ TEST_F(LargePoolTest, SlidesIslandsAndStairsOfTheWorkedPools) {
                                         << c.rect.height);
         BSPNode node;
         node.rect = c.rect;
-        EXPECT_EQ(access->GetLargePoolArea(node), c.area);
+        EXPECT_EQ(LargePoolSlides::GetLargePoolArea(node), c.area);
 
         auto m = PoolMap(c);
         ASSERT_EQ(m->slides.size(), 2u);
@@ -130,11 +130,11 @@ TEST_F(LargePoolTest, IslandLevelRoundsHalfToEvenOnSmallCells) {
 TEST_F(LargePoolTest, SquareAreaRunsNorthAndWiderAreaRunsEast) {
     BSPNode square;
     square.rect = Rect(0, 0, 8, 8);
-    EXPECT_EQ(access->GetLargePoolArea(square), Rect(1, 1, 6, 6));
+    EXPECT_EQ(LargePoolSlides::GetLargePoolArea(square), Rect(1, 1, 6, 6));
     auto m = Blank(10, 10);
     square.roomType = RoomType::LargePool;
     m->bspNodeList.push_back(std::make_shared<BSPNode>(square));
-    access->CreateLargePoolSlides(*m);
+    LargePoolSlides::CreateLargePoolSlides(*m);
     const auto& p = m->slides[0].points;
     EXPECT_EQ(p[8].x, p[0].x);
     EXPECT_GT(p[8].z, p[0].z);
@@ -158,12 +158,12 @@ TEST_F(LargePoolTest, IslandFacesTheDominantAxisOfTheWholeSlide) {
         SlideData slide;
         slide.points = c.points;
         m->slides = {empty, slide};
-        access->CreateIslandsFromSlides(*m);
+        LargePoolSlides::CreateIslandsFromSlides(*m);
         ASSERT_EQ(m->islands.size(), 1u) << "a slide without points gets no island";
         EXPECT_EQ(m->islands[0].direction, c.direction);
         EXPECT_EQ(m->islands[0].cell, c.island);
         m->stairspirals.resize(3);
-        access->CreateSpiralStairsFromIslands(*m);
+        LargePoolSlides::CreateSpiralStairsFromIslands(*m);
         ASSERT_EQ(m->stairspirals.size(), 1u);
         EXPECT_EQ(m->stairspirals[0].cell, c.stair);
     }
@@ -176,16 +176,16 @@ TEST_F(LargePoolTest, NoLargePoolNoSlides) {
         leaf->roomType = t;
         m->bspNodeList.push_back(leaf);
     }
-    access->CreateLargePoolSlides(*m);
-    access->CreateIslandsFromSlides(*m);
-    access->CreateSpiralStairsFromIslands(*m);
+    LargePoolSlides::CreateLargePoolSlides(*m);
+    LargePoolSlides::CreateIslandsFromSlides(*m);
+    LargePoolSlides::CreateSpiralStairsFromIslands(*m);
     EXPECT_TRUE(m->slides.empty());
     EXPECT_TRUE(m->islands.empty());
     EXPECT_TRUE(m->stairspirals.empty());
 }
 
 TEST_F(LargePoolTest, LoopSlideWithoutHeadingOrHelixStillRunsNorth) {
-    const SlideData s = access->CreateLoopRampSlide({0, 5, 0}, {0, 3, 0}, 2, 4, 1, 0, 8, 8, 1);
+    const SlideData s = LargePoolSlides::CreateLoopRampSlide({0, 5, 0}, {0, 3, 0}, 2, 4, 1, 0, 8, 8, 1);
     ASSERT_EQ(s.points.size(), 17u);
     ExpectNear(s.points[8], {0, 5, 8}, "entry end");
     ExpectNear(s.points[16], {0, 5, 16}, "exit continues the entry");
@@ -201,7 +201,7 @@ TEST_F(LargePoolTest, WaterAreaOfAPoolHoldsItsPartitionCentre) {
     m->waterAreas = {a, b, b};
     BSPNode pool;
     pool.rect = Rect(4, 4, 8, 9);  // centre (8, 8)
-    EXPECT_EQ(access->FindWaterAreaForPool(pool, *m), &m->waterAreas[1]);
+    EXPECT_EQ(LargePoolSlides::FindWaterAreaForPool(pool, *m), &m->waterAreas[1]);
     pool.rect = Rect(20, 20, 4, 4);
-    EXPECT_EQ(access->FindWaterAreaForPool(pool, *m), nullptr);
+    EXPECT_EQ(LargePoolSlides::FindWaterAreaForPool(pool, *m), nullptr);
 }

@@ -23,7 +23,7 @@ TEST_F(LayoutTest, SquareRootTakesStopThenOrientationThenCutDraws) {
         access->Reseed(seed);
         BSPNode root;
         root.rect = Rect(1, 1, 18, 18);
-        access->Split(root, 0);
+        PartitionLayout::Split(root, 0, access->Draws());
 
         SeededRandom reference(seed);
         const float stop = static_cast<float>(reference.NextDouble());
@@ -63,7 +63,7 @@ TEST_F(LayoutTest, StopTestDrawsOnlyForRectsThatCouldBeCut) {
         access->Reseed(1);
         BSPNode node;
         node.rect = c.rect;
-        access->Split(node, c.depth);
+        PartitionLayout::Split(node, c.depth, access->Draws());
         EXPECT_FALSE(node.left || node.right);
         EXPECT_EQ(DrawsTakenSince(1), c.draws) << c.rect.width << "x" << c.rect.height << " depth " << c.depth;
     }
@@ -75,7 +75,7 @@ TEST_F(LayoutTest, CutSizesFollowFromTheRanges) {
         access->Reseed(seed);
         BSPNode tall;
         tall.rect = Rect(0, 0, 16, 17);
-        access->Split(tall, 0);
+        PartitionLayout::Split(tall, 0, access->Draws());
         if (tall.left) {
             ++cuts17;
             EXPECT_EQ(tall.left->rect, Rect(0, 0, 16, 8));
@@ -83,7 +83,7 @@ TEST_F(LayoutTest, CutSizesFollowFromTheRanges) {
         }
         BSPNode square;
         square.rect = Rect(0, 0, 16, 16);
-        access->Split(square, 0);
+        PartitionLayout::Split(square, 0, access->Draws());
         if (square.left) {
             ++cuts16;
             const bool alongZ = square.left->rect.width == 16;
@@ -101,7 +101,7 @@ TEST_F(LayoutTest, CutAcrossXTakesItsPositionFromTheSharedGenerator) {
         engine::Random::InitState(1000 + seed);
         BSPNode wide;
         wide.rect = Rect(2, 3, 40, 16);
-        access->Split(wide, 5);
+        PartitionLayout::Split(wide, 5, access->Draws());
         if (!wide.left) continue;
         engine::Random::InitState(1000 + seed);
         const int expected = engine::Random::Range(8, 32);
@@ -120,7 +120,7 @@ TEST_F(LayoutTest, PartitionTilesItsRectWithSidesOfAtLeastEightAndDepthAtMostSix
         const int w = 18 + seed % 47, h = 18 + (seed * 7) % 47;
         BSPNode root;
         root.rect = Rect(1, 1, w, h);
-        access->Split(root, 0);
+        PartitionLayout::Split(root, 0, access->Draws());
         int leaves = 0;
         std::function<void(const BSPNode&, int)> check = [&](const BSPNode& n, int depth) {
             ASSERT_EQ(static_cast<bool>(n.left), static_cast<bool>(n.right));
@@ -151,7 +151,7 @@ TEST_F(LayoutTest, EightCellLeafGetsItsRoomFromFourDraws) {
         auto m = Blank(30, 30);
         BSPNode leaf;
         leaf.rect = Rect(10, 12, 8, 8);
-        access->CreateRooms(leaf, *m);
+        PartitionLayout::CreateRooms(leaf, *m, access->Draws());
         const auto& r = leaf.room;
         EXPECT_TRUE(r.x >= 11 && r.x <= 13) << r.x;
         EXPECT_TRUE(r.y >= 13 && r.y <= 15) << r.y;
@@ -169,7 +169,7 @@ TEST_F(LayoutTest, RoomsMayReachPastTheGridWithoutWritingOutsideIt) {
         access->Reseed(seed);
         BSPNode leaf;
         leaf.rect = Rect(4, 4, 30, 30);
-        access->CreateRooms(leaf, *m);
+        PartitionLayout::CreateRooms(leaf, *m, access->Draws());
     }
     EXPECT_EQ(m->tileMap.size(), 144u);
 }
@@ -179,7 +179,7 @@ TEST_F(LayoutTest, LeafNarrowerThanSixCellsCannotDrawARoom) {
     auto m = Blank(20, 20);
     BSPNode leaf;
     leaf.rect = Rect(1, 1, 5, 18);
-    EXPECT_THROW(access->CreateRooms(leaf, *m), std::invalid_argument);
+    EXPECT_THROW(PartitionLayout::CreateRooms(leaf, *m, access->Draws()), std::invalid_argument);
 }
 
 TEST_F(LayoutTest, CorridorsAreThreeCellsWideStripsAlongEachLeg) {
@@ -188,7 +188,7 @@ TEST_F(LayoutTest, CorridorsAreThreeCellsWideStripsAlongEachLeg) {
         // Each leg is a run with three cells across it, so a corridor between
         // equal centres is a plus of two one-cell legs, not a 3 x 3 block.
         auto plus = Blank(12, 12);
-        access->CreateCorridor(*plus, {5, 5}, {5, 5});
+        PartitionLayout::CreateCorridor(*plus, {5, 5}, {5, 5}, access->Draws());
         EXPECT_EQ(CountFloor(*plus), 5);
         for (const glm::ivec2 c : {glm::ivec2(5, 5), glm::ivec2(4, 5), glm::ivec2(6, 5), glm::ivec2(5, 4), glm::ivec2(5, 6)}) {
             EXPECT_EQ(Get(plus->tileMap, *plus, c.x, c.y), 1);
@@ -199,7 +199,7 @@ TEST_F(LayoutTest, CorridorsAreThreeCellsWideStripsAlongEachLeg) {
         auto strip = Blank(12, 12);
         access->Reseed(seed);
         const bool horizontalFirst = static_cast<float>(SeededRandom(seed).NextDouble()) > 0.5f;
-        access->CreateCorridor(*strip, {9, 5}, {3, 5});
+        PartitionLayout::CreateCorridor(*strip, {9, 5}, {3, 5}, access->Draws());
         EXPECT_EQ(CountFloor(*strip), 22);
         for (int x = 3; x <= 9; ++x)
             for (int z = 4; z <= 6; ++z) EXPECT_EQ(Get(strip->tileMap, *strip, x, z), 1);
@@ -212,7 +212,7 @@ TEST_F(LayoutTest, CorridorTurnsWhereItsDrawSays) {
         access->Reseed(seed);
         const bool horizontalFirst = static_cast<float>(SeededRandom(seed).NextDouble()) > 0.5f;
         auto m = Blank(14, 14);
-        access->CreateCorridor(*m, {2, 2}, {10, 8});
+        PartitionLayout::CreateCorridor(*m, {2, 2}, {10, 8}, access->Draws());
         EXPECT_EQ(Get(m->tileMap, *m, 10, 2), horizontalFirst ? 1 : 0) << seed;
         EXPECT_EQ(Get(m->tileMap, *m, 2, 8), horizontalFirst ? 0 : 1) << seed;
         // Legs of 9 x 3 and 3 x 7 cells overlapping in 2 x 2 at the turn.
@@ -227,12 +227,12 @@ TEST_F(LayoutTest, InnerNodesJoinTheFirstLeavesOfTheirSubtrees) {
     c->room = Rect(4, 12, 7, 6);
     auto ab = Inner(a, b);
     auto root = Inner(ab, c);
-    EXPECT_EQ(access->GetRoomCenter(*root), glm::ivec2(4, 4));
-    EXPECT_EQ(access->GetRoomCenter(*c), glm::ivec2(7, 15));
+    EXPECT_EQ(PartitionLayout::GetRoomCenter(*root), glm::ivec2(4, 4));
+    EXPECT_EQ(PartitionLayout::GetRoomCenter(*c), glm::ivec2(7, 15));
 
     access->Reseed(4);
     auto m = Blank(24, 24);
-    access->ConnectRooms(*root, *m);
+    PartitionLayout::ConnectRooms(*root, *m, access->Draws());
     EXPECT_EQ(DrawsTakenSince(4), 2) << "one corridor per inner node";
     EXPECT_EQ(Get(m->tileMap, *m, 4, 4), 1);
     EXPECT_EQ(Get(m->tileMap, *m, 7, 15), 1);
@@ -242,13 +242,13 @@ TEST_F(LayoutTest, InnerNodesJoinTheFirstLeavesOfTheirSubtrees) {
 TEST_F(LayoutTest, SetTileWritesTileLevelAndShapeInsideTheGridOnly) {
     auto m = Blank(4, 3);
     At(m->edgeMap, *m, 1, 2) = 5;
-    access->SetTile(*m, 1, 2, TileType::Floor, 3, ShapeType::StairEast);
+    MapCells::SetTile(*m, 1, 2, TileType::Floor, 3, ShapeType::StairEast);
     EXPECT_EQ(Get(m->tileMap, *m, 1, 2), 1);
     EXPECT_EQ(Get(m->levelMap, *m, 1, 2), 3);
     EXPECT_EQ(Get(m->shapeMap, *m, 1, 2), 3);
     EXPECT_EQ(Get(m->edgeMap, *m, 1, 2), 5);
     for (const glm::ivec2 c : {glm::ivec2(-1, 0), glm::ivec2(4, 0), glm::ivec2(0, 3), glm::ivec2(0, -1)}) {
-        access->SetTile(*m, c.x, c.y, TileType::Wall, 1, ShapeType::Flat);
+        MapCells::SetTile(*m, c.x, c.y, TileType::Wall, 1, ShapeType::Flat);
     }
     EXPECT_EQ(std::count(m->tileMap.begin(), m->tileMap.end(), 2), 0);
 }

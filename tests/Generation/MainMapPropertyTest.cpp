@@ -217,7 +217,7 @@ protected:
             ASSERT_NE(pool, nullptr) << "slide " << k << " starts over no large pool";
             ++perPool[pool];
             int poolLevel = 0;
-            const engine::RectInt area = access->GetLargePoolArea(*pool);
+            const engine::RectInt area = LargePoolSlides::GetLargePoolArea(*pool);
             for (int x = area.x; x < area.xMax(); ++x)
                 for (int z = area.y; z < area.yMax(); ++z)
                     if (Get(m.tileMap, m, x, z) != kWall) poolLevel = std::max(poolLevel, Get(m.levelMap, m, x, z));
@@ -259,7 +259,7 @@ protected:
     void CheckStartAndGoal(const PoolMapData& m) {
         ASSERT_TRUE(InGrid(m, m.startCell));
         ASSERT_TRUE(InGrid(m, m.goalCell));
-        const auto candidates = access->CollectSafeStartGoalCells(m);
+        const auto candidates = StartGoalSearch::CollectSafeStartGoalCells(m);
         if (candidates.empty()) {
             EXPECT_TRUE(engine::Debug::Contains("No safe start candidates found.", engine::LogLevel::Warning));
             EXPECT_EQ(m.startCell, glm::ivec2(m.width / 2, m.height / 2));
@@ -273,8 +273,8 @@ protected:
             return glm::length(d);
         };
         for (const auto c : candidates) EXPECT_GE(distanceToCentre(c), distanceToCentre(m.startCell) - 1e-4f);
-        EXPECT_TRUE(access->IsSafeStartGoalCell(m, m.startCell.x, m.startCell.y));
-        EXPECT_TRUE(access->IsSafeStartGoalCell(m, m.goalCell.x, m.goalCell.y));
+        EXPECT_TRUE(StartGoalSearch::IsSafeStartGoalCell(m, m.startCell.x, m.startCell.y));
+        EXPECT_TRUE(StartGoalSearch::IsSafeStartGoalCell(m, m.goalCell.x, m.goalCell.y));
 
         const std::vector<int> d = Distances(m, m.startCell);
         const int startLevel = Get(m.levelMap, m, m.startCell.x, m.startCell.y);
@@ -287,7 +287,7 @@ protected:
             for (int z = 0; z < m.height; ++z) {
                 if (d[x + z * m.width] < 0) continue;
                 ++reachable;
-                if (access->IsSafeStartGoalCell(m, x, z)) {
+                if (StartGoalSearch::IsSafeStartGoalCell(m, x, z)) {
                     EXPECT_LE(score({x, z}), score(m.goalCell));
                 }
             }

@@ -148,7 +148,7 @@ TEST_F(MainMapTest, CommandTable) {
                                             "Generate Simple Pool Room",         "Generate Maze Pool",
                                             "Generate Stair Room",               "Generate Pool Complex",
                                             "Generate StairsAndPoolsWithRails"};
-    const std::vector<PoolMapGenerator::Command> operations = {
+    const std::vector<engine::CommandTable<PoolMapGenerator>::Operation> operations = {
         &PoolMapGenerator::GenerateMainMap_Debug,  &PoolMapGenerator::ClearCurrentMap,
         &PoolMapGenerator::GenerateSimplePoolRoom, &PoolMapGenerator::GenerateMazePool,
         &PoolMapGenerator::GenerateStairRoom,      &PoolMapGenerator::GeneratePoolComplex,
@@ -180,8 +180,8 @@ TEST_F(MainMapTest, NodeDumpLines) {
     slider->roomType = RoomType::SliderPool;
     slider->room = engine::RectInt{10, 2, 6, 4};
     auto root = Inner(pool, slider);
-    access->PrintBSPNodeInfo(root);
-    access->PrintBSPNodeInfo(nullptr);
+    PartitionTreeLog::PrintBSPNodeInfo(root);
+    PartitionTreeLog::PrintBSPNodeInfo(nullptr);
     const auto& e = engine::Debug::Entries();
     ASSERT_EQ(e.size(), 3u);
     EXPECT_EQ(e[0].message, "RoomType: Normal, Rect: x=0, y=0, xMax=0, yMax=0, IsLeaf: False");
@@ -189,7 +189,7 @@ TEST_F(MainMapTest, NodeDumpLines) {
     EXPECT_EQ(e[2].message, "RoomType: SliderPool, Rect: x=10, y=2, xMax=16, yMax=6, IsLeaf: True, Slider: yes, Floor: yes");
 
     engine::Debug::Clear();
-    access->PrintRoomTypes(root);
+    PartitionTreeLog::PrintRoomTypes(root);
     ASSERT_EQ(engine::Debug::Entries().size(), 3u);
     EXPECT_EQ(engine::Debug::Entries()[1].message, "RoomType: Pool, Rect: (x:1, y:1, width:8, height:8)");
 }

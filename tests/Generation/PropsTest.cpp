@@ -53,7 +53,7 @@ TEST_F(PropsTest, MuseumSpotCountsFollowRoomArea) {
         const glm::ivec2 centre(3 + c.w / 2, 4 + c.h / 2);
         Paint(*m, centre.x, centre.y, centre.x, centre.y, TileType::Floor, 2);
         access->Reseed(21);
-        access->PlaceMuseumInRoom(*room, *m);
+        Props().PlaceMuseumInRoom(*room, *m);
         EXPECT_EQ(DrawsTakenSince(21), 42 + (c.spots - 1) * 30 * 40) << c.w << "x" << c.h;
         ASSERT_EQ(m->museumObjects.size(), 2u);
         EXPECT_EQ(m->museumObjects[0].cell, centre);
@@ -71,7 +71,7 @@ TEST_F(PropsTest, MuseumSpotsAreGoodCellsApartFromEachOther) {
         auto m = Blank(30, 30, TileType::Floor);
         auto room = MuseumLeaf(5, 5, 10, 12, 1);
         access->Reseed(seed);
-        access->PlaceMuseumObjects(Inner(room, Leaf(15, 0, 10, 10)), *m);
+        Props().PlaceMuseumObjects(Inner(room, Leaf(15, 0, 10, 10)), *m);
         ASSERT_EQ(m->museumObjects.size() % 2, 0u);
         EXPECT_GE(m->museumObjects.size(), 12u);
         EXPECT_LE(m->museumObjects.size(), 20u);
@@ -98,7 +98,7 @@ TEST_F(PropsTest, MuseumObjectsTakeTheLevelOfTheirOwnCell) {
     Paint(*m, 0, 0, 29, 29, TileType::Floor, 2);
     Paint(*m, 10, 0, 29, 29, TileType::Floor, 3);
     access->Reseed(5);
-    access->PlaceMuseumInRoom(*MuseumLeaf(2, 2, 14, 14, 0), *m);
+    Props().PlaceMuseumInRoom(*MuseumLeaf(2, 2, 14, 14, 0), *m);
     std::set<int> levels;
     for (const auto& o : m->museumObjects) {
         EXPECT_EQ(o.level, Get(m->levelMap, *m, o.cell.x, o.cell.y)) << o.cell.x << "," << o.cell.y;
@@ -116,7 +116,7 @@ TEST_F(PropsTest, ARoomCentreOffTheFloorGetsNoStandButTheSameDraws) {
         auto m = Blank(30, 30);
         Paint(*m, 7, 8, 7, 8, centreTile, 1);
         access->Reseed(21);
-        access->PlaceMuseumInRoom(*MuseumLeaf(3, 4, 8, 8, 1), *m);
+        Props().PlaceMuseumInRoom(*MuseumLeaf(3, 4, 8, 8, 1), *m);
         EXPECT_TRUE(m->museumObjects.empty()) << static_cast<int>(centreTile);
         EXPECT_EQ(DrawsTakenSince(21), 40 + 5 * 30 * 40) << static_cast<int>(centreTile);
     }
@@ -125,34 +125,34 @@ TEST_F(PropsTest, ARoomCentreOffTheFloorGetsNoStandButTheSameDraws) {
 TEST_F(PropsTest, EmptyMuseumListsGiveTemplateZero) {
     auto m = Blank(20, 20, TileType::Floor);
     access->Reseed(2);
-    access->PlaceMuseumInRoom(*MuseumLeaf(4, 4, 8, 8), *m);
+    Props().PlaceMuseumInRoom(*MuseumLeaf(4, 4, 8, 8), *m);
     ASSERT_FALSE(m->museumObjects.empty());
     for (const auto& o : m->museumObjects) EXPECT_EQ(o.prefabIndex, 0);
 }
 
 TEST_F(PropsTest, SpotDistanceAndMuseumCellTests) {
     const std::vector<glm::ivec2> used{{5, 5}};
-    EXPECT_TRUE(access->IsFarEnough({7, 5}, used));
-    EXPECT_TRUE(access->IsFarEnough({5, 3}, used));
-    EXPECT_FALSE(access->IsFarEnough({6, 6}, used));
-    EXPECT_FALSE(access->IsFarEnough({5, 5}, used));
-    EXPECT_TRUE(access->IsFarEnough({5, 5}, {}));
+    EXPECT_TRUE(PropPlacement::IsFarEnough({7, 5}, used));
+    EXPECT_TRUE(PropPlacement::IsFarEnough({5, 3}, used));
+    EXPECT_FALSE(PropPlacement::IsFarEnough({6, 6}, used));
+    EXPECT_FALSE(PropPlacement::IsFarEnough({5, 5}, used));
+    EXPECT_TRUE(PropPlacement::IsFarEnough({5, 5}, {}));
 
     auto m = Blank(10, 10, TileType::Floor);
-    EXPECT_TRUE(access->IsGoodMuseumCell(*m, 8, 5)) << "the border is still floor when museums are furnished";
-    EXPECT_FALSE(access->IsGoodMuseumCell(*m, 9, 5));
+    EXPECT_TRUE(PropPlacement::IsGoodMuseumCell(*m, 8, 5)) << "the border is still floor when museums are furnished";
+    EXPECT_FALSE(PropPlacement::IsGoodMuseumCell(*m, 9, 5));
     At(m->tileMap, *m, 4, 4) = kPool;
-    EXPECT_FALSE(access->IsGoodMuseumCell(*m, 5, 5));
-    EXPECT_FALSE(access->IsGoodMuseumCell(*m, 4, 4));
+    EXPECT_FALSE(PropPlacement::IsGoodMuseumCell(*m, 5, 5));
+    EXPECT_FALSE(PropPlacement::IsGoodMuseumCell(*m, 4, 4));
     At(m->shapeMap, *m, 7, 7) = 3;
-    EXPECT_TRUE(access->IsGoodMuseumCell(*m, 7, 7)) << "tiles alone count";
+    EXPECT_TRUE(PropPlacement::IsGoodMuseumCell(*m, 7, 7)) << "tiles alone count";
 }
 
 TEST_F(PropsTest, RandomMuseumCellStaysInTheClampedRoom) {
     auto m = Blank(12, 12, TileType::Floor);
     for (int seed = 0; seed < 20; ++seed) {
         access->Reseed(seed);
-        const glm::ivec2 c = access->GetRandomFloorCellInRoom(*MuseumLeaf(8, 8, 9, 9), *m);
+        const glm::ivec2 c = Props().GetRandomFloorCellInRoom(*MuseumLeaf(8, 8, 9, 9), *m);
         EXPECT_TRUE(c.x >= 8 && c.x <= 10 && c.y >= 8 && c.y <= 10) << c.x << "," << c.y;
     }
 }
@@ -177,7 +177,7 @@ TEST_F(PropsTest, SculptureStandsInTheMiddleOfAPoolRoomOnTheWater) {
         m->bspNodeList = {pool};
         m->sculptures.resize(4);
         access->Reseed(6);
-        access->PlaceSculptures(*m);
+        Props().PlaceSculptures(*m);
         ASSERT_EQ(m->sculptures.size(), 1u);
         const SculptureData& s = m->sculptures[0];
         SeededRandom reference(6);
@@ -198,9 +198,9 @@ TEST_F(PropsTest, WaterSurfaceHeight) {
     auto m = Blank(10, 10);
     At(m->levelMap, *m, 5, 5) = 2;
     m->waterAreas = {Area({0, 0}, {2, 2}, 1), Area({0, 0}, {4, 4}, 0)};
-    EXPECT_NEAR(access->GetWaterSurfaceY(*m, 1, 1), 1.49f, 1e-5f) << "the first area holding the cell counts";
-    EXPECT_NEAR(access->GetWaterSurfaceY(*m, 3, 3), -2.51f, 1e-5f);
-    EXPECT_EQ(access->GetWaterSurfaceY(*m, 5, 5), 8.0f);
+    EXPECT_NEAR(PropPlacement::GetWaterSurfaceY(*m, 1, 1), 1.49f, 1e-5f) << "the first area holding the cell counts";
+    EXPECT_NEAR(PropPlacement::GetWaterSurfaceY(*m, 3, 3), -2.51f, 1e-5f);
+    EXPECT_EQ(PropPlacement::GetWaterSurfaceY(*m, 5, 5), 8.0f);
 }
 
 TEST_F(PropsTest, OnlyTheFirstPoolRoomsWithPoolFloorAtTheirCentreGetSculptures) {
@@ -215,14 +215,14 @@ TEST_F(PropsTest, OnlyTheFirstPoolRoomsWithPoolFloorAtTheirCentreGetSculptures) 
         if (i != 2) At(m->tileMap, *m, i * 8 + 3, 3) = kPool;
     }
     access->Reseed(1);
-    access->PlaceSculptures(*m);
+    Props().PlaceSculptures(*m);
     ASSERT_EQ(m->sculptures.size(), 2u);
     EXPECT_EQ(m->sculptures[0].position.x, 12.0f);
     EXPECT_EQ(m->sculptures[1].position.x, 108.0f);
 
     gen->sculpturePrefabs.clear();
     access->Reseed(1);
-    access->PlaceSculptures(*m);
+    Props().PlaceSculptures(*m);
     EXPECT_TRUE(m->sculptures.empty());
     EXPECT_EQ(DrawsTakenSince(1), 0);
 }
@@ -235,23 +235,23 @@ TEST_F(PropsTest, FloatRingsNeedPoolFloorOnAllFourSides) {
         gen->floatRingPrefabs.resize(3);
         auto m = Blank(c.w, c.h, TileType::PoolFloor);
         access->Reseed(4);
-        access->PlaceFloatRings(*m);
+        Props().PlaceFloatRings(*m);
         EXPECT_EQ(static_cast<int>(m->floatRings.size()), c.rings) << c.w;
         for (const auto& r : m->floatRings) {
-            EXPECT_TRUE(access->IsSurroundedByPoolFloor(*m, r.cell.x, r.cell.y));
+            EXPECT_TRUE(PropPlacement::IsSurroundedByPoolFloor(*m, r.cell.x, r.cell.y));
             EXPECT_TRUE(r.prefabIndex >= 0 && r.prefabIndex < 3);
             EXPECT_EQ(r.level, 0);
         }
     }
     auto narrow = Blank(20, 20, TileType::Floor);
     Paint(*narrow, 5, 0, 5, 19, TileType::PoolFloor);
-    access->PlaceFloatRings(*narrow);
+    Props().PlaceFloatRings(*narrow);
     EXPECT_TRUE(narrow->floatRings.empty()) << "a pool one cell wide or at the edge has no ring";
 
     gen->floatRingPrefabs.clear();
     auto full = Blank(20, 20, TileType::PoolFloor);
     full->floatRings.resize(2);
-    access->PlaceFloatRings(*full);
+    Props().PlaceFloatRings(*full);
     EXPECT_TRUE(full->floatRings.empty());
 }
 
@@ -260,17 +260,17 @@ TEST_F(PropsTest, BallsLieOnAnyPoolFloorCell) {
     auto m = Blank(15, 15, TileType::Floor);
     Paint(*m, 0, 0, 14, 0, TileType::PoolFloor);
     access->Reseed(9);
-    access->PlaceBalls(*m);
+    Props().PlaceBalls(*m);
     EXPECT_EQ(m->balls.size(), 15u);
     for (const auto& b : m->balls) {
         EXPECT_EQ(b.cell.y, 0);
         EXPECT_TRUE(b.prefabIndex >= 0 && b.prefabIndex < PropTemplateCounts::balls);
     }
     gen->maxBalls = 4;
-    access->PlaceBalls(*m);
+    Props().PlaceBalls(*m);
     EXPECT_EQ(m->balls.size(), 4u);
     gen->ballPrefabs.clear();
-    access->PlaceBalls(*m);
+    Props().PlaceBalls(*m);
     EXPECT_TRUE(m->balls.empty());
 }
 
@@ -278,7 +278,7 @@ TEST_F(PropsTest, CeilingDividersHangOnSharedEdgesOneCellPerLevel) {
     auto m = Blank(4, 4);
     At(m->levelMap, *m, 1, 2) = 1;
     At(m->levelMap, *m, 2, 2) = 3;
-    access->CheckCeilingDivider(*m, 1, 2, 2, 2, Direction::East);
+    CeilingDividers::CheckCeilingDivider(*m, 1, 2, 2, 2, Direction::East);
     ASSERT_EQ(m->ceilingDividers.size(), 2u);
     EXPECT_EQ(m->ceilingDividers[0].position, glm::vec3(8.0f, 18.0f, 10.0f));
     EXPECT_EQ(m->ceilingDividers[1].position, glm::vec3(8.0f, 22.0f, 10.0f));
@@ -288,17 +288,17 @@ TEST_F(PropsTest, CeilingDividersHangOnSharedEdgesOneCellPerLevel) {
 
     m->ceilingDividers.clear();
     At(m->levelMap, *m, 1, 3) = 4;
-    access->CheckCeilingDivider(*m, 1, 2, 1, 3, Direction::North);
+    CeilingDividers::CheckCeilingDivider(*m, 1, 2, 1, 3, Direction::North);
     ASSERT_EQ(m->ceilingDividers.size(), 3u);
     EXPECT_EQ(m->ceilingDividers[2].position, glm::vec3(6.0f, 26.0f, 12.0f));
     EXPECT_EQ(m->ceilingDividers[2].scale, glm::vec3(4.0f, 4.0f, 0.1f));
 
     m->ceilingDividers.clear();
-    access->CheckCeilingDivider(*m, 0, 0, 1, 0, Direction::East);
-    access->CheckCeilingDivider(*m, 3, 2, 4, 2, Direction::East);
+    CeilingDividers::CheckCeilingDivider(*m, 0, 0, 1, 0, Direction::East);
+    CeilingDividers::CheckCeilingDivider(*m, 3, 2, 4, 2, Direction::East);
     EXPECT_TRUE(m->ceilingDividers.empty());
 
-    access->CreateCeilingDividers(*m);
+    CeilingDividers::CreateCeilingDividers(*m);
     // Pairs: (1,2)-(2,2) 2 panels, (0,2)-(1,2) 1, (1,1)-(1,2) 1, (1,2)-(1,3) 3,
     // (2,2)-(3,2) 3, (2,1)-(2,2) 3, (2,2)-(2,3) 3, (0,3)-(1,3) 4, (1,3)-(2,3) 4.
     EXPECT_EQ(m->ceilingDividers.size(), 24u);
@@ -306,7 +306,7 @@ TEST_F(PropsTest, CeilingDividersHangOnSharedEdgesOneCellPerLevel) {
 
 TEST_F(PropsTest, RandomTurnIsAboutTheVerticalAxisOnly) {
     access->Reseed(12);
-    const glm::quat q = access->RandYRotation();
+    const glm::quat q = Props().RandYRotation();
     EXPECT_NEAR(YawOf(q), 360.0f * static_cast<float>(SeededRandom(12).NextDouble()), 1e-3f);
     EXPECT_NEAR(q.x, 0.0f, 1e-6f);
     EXPECT_NEAR(q.z, 0.0f, 1e-6f);

@@ -269,56 +269,56 @@ TEST_F(RecipesTest, CentralPoolAddsRailBitsAndKeepsLevels) {
     auto m = Blank(8, 8, TileType::Floor);
     At(m->levelMap, *m, 3, 3) = 2;
     At(m->edgeMap, *m, 1, 1) = kN;
-    access->CreateCentralPool(*m, 2, 2, 4, 4, 0);
+    TestMapPieces::CreateCentralPool(*m, 2, 2, 4, 4, 0);
     EXPECT_EQ(Get(m->tileMap, *m, 3, 3), kPool);
     EXPECT_EQ(Get(m->levelMap, *m, 3, 3), 2);
     EXPECT_EQ(Get(m->edgeMap, *m, 1, 1), kN | kS | kE);
     EXPECT_EQ(Get(m->edgeMap, *m, 5, 1), kS | kW);
     EXPECT_EQ(Get(m->edgeMap, *m, 5, 5), kN | kW);
 
-    access->CreateCentralPool(*m, 5, 5, 9, 9, 0);  // off the grid: skipped, not written past it
+    TestMapPieces::CreateCentralPool(*m, 5, 5, 9, 9, 0);  // off the grid: skipped, not written past it
     EXPECT_EQ(Get(m->tileMap, *m, 7, 7), kPool);
     EXPECT_EQ(m->waterAreas.size(), 2u);
 
-    access->PlacePillarAt(*m, 3, 3);
+    GridFinishing::PlacePillarAt(*m, 3, 3);
     EXPECT_EQ(Get(m->tileMap, *m, 3, 3), kPillar);
     EXPECT_EQ(Get(m->levelMap, *m, 3, 3), 2) << "a pillar keeps the cell's level";
-    access->PlacePillarAt(*m, 8, 0);
+    GridFinishing::PlacePillarAt(*m, 8, 0);
 }
 
 TEST_F(RecipesTest, WideningUsesTheTilesFromBeforeTheCall) {
     auto m = Blank(9, 9, TileType::Wall);
     At(m->tileMap, *m, 4, 4) = kPool;
     At(m->tileMap, *m, 1, 1) = kPool;
-    access->WidenMazePathsCross(*m);
+    TestMapPieces::WidenMazePathsCross(*m);
     EXPECT_EQ(CellsWithTile(*m, kPool),
               (std::vector<glm::ivec2>{{1, 1}, {1, 2}, {2, 1}, {3, 4}, {4, 3}, {4, 4}, {4, 5}, {5, 4}}));
-    access->WidenMazePaths(*m, 3);
+    TestMapPieces::WidenMazePaths(*m, 3);
     for (const auto c : CellsWithTile(*m, kPool)) EXPECT_TRUE(InRect(c, 1, 1, 7, 7)) << "never onto the border";
     EXPECT_EQ(Get(m->tileMap, *m, 7, 4), kPool);
     EXPECT_EQ(Get(m->tileMap, *m, 6, 6), kWall);
 }
 
 TEST_F(RecipesTest, HolesOpenBothSidesOfAWallOfTheMainMap) {
-    access->AddHole(1, 1, EdgeFlags::East);
+    TestMapPieces::AddHole(gen->map.get(), 1, 1, EdgeFlags::East);
     EXPECT_TRUE(engine::Debug::Contains("AddHole", engine::LogLevel::Error));
 
     gen->GenerateMainMap();
     ASSERT_TRUE(gen->map);
     PoolMapData& m = *gen->map;
-    access->AddHole(5, 5, EdgeFlags::East);
+    TestMapPieces::AddHole(gen->map.get(), 5, 5, EdgeFlags::East);
     EXPECT_EQ(Get(m.holeMap, m, 5, 5), kE);
     EXPECT_EQ(Get(m.holeMap, m, 6, 5), kW);
-    access->AddHole(5, 5, EdgeFlags::North);
+    TestMapPieces::AddHole(gen->map.get(), 5, 5, EdgeFlags::North);
     EXPECT_EQ(Get(m.holeMap, m, 5, 5), kE | kN);
     EXPECT_EQ(Get(m.holeMap, m, 5, 6), kS);
-    access->AddHole(8, 8, EdgeFlags::North | EdgeFlags::West);
+    TestMapPieces::AddHole(gen->map.get(), 8, 8, EdgeFlags::North | EdgeFlags::West);
     EXPECT_EQ(Get(m.holeMap, m, 8, 8), kN | kW);
     EXPECT_EQ(std::count_if(m.holeMap.begin(), m.holeMap.end(), [](int v) { return v != 0; }), 4);
-    access->AddHole(19, 3, EdgeFlags::East);
+    TestMapPieces::AddHole(gen->map.get(), 19, 3, EdgeFlags::East);
     EXPECT_EQ(Get(m.holeMap, m, 19, 3), kE) << "a neighbour off the grid is skipped";
     engine::Debug::Clear();
-    access->AddHole(20, 3, EdgeFlags::East);
+    TestMapPieces::AddHole(gen->map.get(), 20, 3, EdgeFlags::East);
     EXPECT_TRUE(engine::Debug::Contains("AddHole", engine::LogLevel::Error));
 
     for (const auto& [dir, offset, opposite] : std::vector<std::tuple<EdgeFlags, glm::ivec2, EdgeFlags>>{
@@ -328,7 +328,7 @@ TEST_F(RecipesTest, HolesOpenBothSidesOfAWallOfTheMainMap) {
              {EdgeFlags::West, {-1, 0}, EdgeFlags::East},
              {EdgeFlags::None, {0, 0}, EdgeFlags::None},
              {EdgeFlags::North | EdgeFlags::East, {0, 0}, EdgeFlags::None}}) {
-        EXPECT_EQ(access->DirectionToOffset(dir), offset);
-        EXPECT_EQ(access->Opposite(dir), opposite);
+        EXPECT_EQ(TestMapPieces::DirectionToOffset(dir), offset);
+        EXPECT_EQ(TestMapPieces::Opposite(dir), opposite);
     }
 }

@@ -33,10 +33,9 @@ TEST_F(RoomTypesTest, StageRules) {
                                            {6, true, 0.25f, false},
                                            {0, true, 0.25f, false},
                                            {-3, true, 0.25f, false}}) {
-        gen->stageNo = c.stage;
-        EXPECT_EQ(access->ShouldAllowLargePool(), c.allow) << c.stage;
-        EXPECT_EQ(access->GetLargePoolChance(), c.chance) << c.stage;
-        EXPECT_EQ(access->ShouldForceLargePool(), c.force) << c.stage;
+        EXPECT_EQ(RoomTypes::ShouldAllowLargePool(c.stage), c.allow) << c.stage;
+        EXPECT_EQ(RoomTypes::GetLargePoolChance(c.stage), c.chance) << c.stage;
+        EXPECT_EQ(RoomTypes::ShouldForceLargePool(c.stage), c.force) << c.stage;
     }
 }
 
@@ -69,8 +68,7 @@ TEST_F(RoomTypesTest, DrawThresholdsPerLeafSize) {
              {1, mid, 0.75f, RoomType::Museum},
              {1, Rect(0, 0, 10, 10), 0.6f, RoomType::Pool},
          }) {
-        gen->stageNo = c.stage;
-        EXPECT_EQ(access->ChooseRoomType(c.rect, c.draw), c.type)
+        EXPECT_EQ(RoomTypes::ChooseRoomType(c.rect, c.draw, c.stage), c.type)
             << "stage " << c.stage << " " << c.rect.width << "x" << c.rect.height << " draw " << c.draw;
     }
 }
@@ -80,7 +78,7 @@ TEST_F(RoomTypesTest, LeavesAreNumberedLeftToRightAndEachTakesOneDraw) {
     auto root = Inner(Inner(a, b), c);
     gen->currentNodeNo = 7;
     access->Reseed(3);
-    access->AssignRoomTypes(root);
+    RoomTypes::AssignRoomTypes(root, gen->stageNo, gen->currentNodeNo, access->Draws());
     EXPECT_EQ(a->nodeNo, 7);
     EXPECT_EQ(b->nodeNo, 8);
     EXPECT_EQ(c->nodeNo, 9);
@@ -90,8 +88,8 @@ TEST_F(RoomTypesTest, LeavesAreNumberedLeftToRightAndEachTakesOneDraw) {
     EXPECT_EQ(DrawsTakenSince(3), 3);
 
     auto m = Blank(20, 20);
-    access->AddAllNode(root, *m);
-    access->AddAllNode(root, *m);
+    RoomTypes::AddAllNode(root, *m);
+    RoomTypes::AddAllNode(root, *m);
     ASSERT_EQ(m->bspNodeList.size(), 3u);
     EXPECT_EQ(m->bspNodeList[0], a);
     EXPECT_EQ(m->bspNodeList[2], c);
@@ -101,12 +99,12 @@ TEST_F(RoomTypesTest, ForcedLargePoolGoesToTheFirstLargestLeaf) {
     auto a = Leaf(0, 0, 10, 20), b = Leaf(10, 0, 20, 10), c = Leaf(0, 20, 5, 5);
     auto inner = Inner(a, b);
     b->roomType = RoomType::LargePool;
-    access->EnsureAtLeastOneLargePool({inner, c, a, b});
+    RoomTypes::EnsureAtLeastOneLargePool({inner, c, a, b});
     EXPECT_EQ(a->roomType, RoomType::LargePool);
     EXPECT_EQ(b->roomType, RoomType::LargePool) << "an existing large pool stays";
     EXPECT_EQ(c->roomType, RoomType::Normal);
     EXPECT_EQ(inner->roomType, RoomType::Normal) << "inner nodes are skipped";
-    access->EnsureAtLeastOneLargePool({});
+    RoomTypes::EnsureAtLeastOneLargePool({});
 }
 
 TEST_F(RoomTypesTest, TypesArePaintedOverWholePartitionsInsideTheGrid) {
@@ -114,7 +112,7 @@ TEST_F(RoomTypesTest, TypesArePaintedOverWholePartitionsInsideTheGrid) {
     a->roomType = RoomType::Museum;
     b->roomType = RoomType::Pool;
     auto m = Blank(8, 10);
-    access->ApplyRoomTypesToMap(*m, Inner(a, b));
+    RoomTypes::ApplyRoomTypesToMap(*m, Inner(a, b));
     for (int x = 0; x < 8; ++x) {
         for (int z = 0; z < 10; ++z) {
             const int expected = (z < 1 || z > 8 || x < 1) ? 0 : x <= 4 ? 4 : 1;
@@ -138,30 +136,30 @@ TEST_F(RoomTypesTest, AdjacencyNeedsASharedEdgeLongerThanZero) {
         BSPNode a, b;
         a.rect = c.a;
         b.rect = c.b;
-        EXPECT_EQ(access->IsAdjacent(a, b), c.adjacent);
-        EXPECT_EQ(access->IsAdjacent(b, a), c.adjacent);
+        EXPECT_EQ(FloorLevels::IsAdjacent(a, b), c.adjacent);
+        EXPECT_EQ(FloorLevels::IsAdjacent(b, a), c.adjacent);
     }
 }
 
 TEST_F(RoomTypesTest, GraphListsNeighboursInListOrder) {
     auto a = Leaf(0, 0, 5, 10), b = Leaf(5, 0, 5, 5), c = Leaf(5, 5, 5, 5), d = Leaf(20, 20, 2, 2);
-    auto graph = access->BuildGraph({a, b, c, d});
-    EXPECT_EQ(graph[a.get()], (PoolMapGenerator::NodeList{b, c}));
-    EXPECT_EQ(graph[b.get()], (PoolMapGenerator::NodeList{a, c}));
-    EXPECT_EQ(graph[c.get()], (PoolMapGenerator::NodeList{a, b}));
+    auto graph = FloorLevels::BuildGraph({a, b, c, d});
+    EXPECT_EQ(graph[a.get()], (PartitionLayout::NodeList{b, c}));
+    EXPECT_EQ(graph[b.get()], (PartitionLayout::NodeList{a, c}));
+    EXPECT_EQ(graph[c.get()], (PartitionLayout::NodeList{a, b}));
     EXPECT_TRUE(graph[d.get()].empty());
 }
 
 TEST_F(RoomTypesTest, LevelsCountHopsFromPoolLeaves) {
     // A row of five partitions; the room centres sit at (22, 22) so the
     // distance term adds nothing.
-    PoolMapGenerator::NodeList row;
+    PartitionLayout::NodeList row;
     const RoomType types[] = {RoomType::SliderPool, RoomType::Pool, RoomType::Normal, RoomType::LargePool,
                               RoomType::Museum};
     for (int i = 0; i < 5; ++i) row.push_back(LeafCentredAt(i * 10, 0, 22, 22, types[i]));
     row.push_back(LeafCentredAt(100, 100, 22, 22, RoomType::Normal));  // touches nothing
     for (auto& n : row) n->level = 9;
-    gen->AssignLevelsByGraph(row);
+    FloorLevels::AssignLevelsByGraph(row);
     std::vector<int> levels;
     for (auto& n : row) levels.push_back(n->level);
     EXPECT_EQ(levels, (std::vector<int>{1, 0, 1, 2, 3, 0}));
@@ -173,11 +171,11 @@ TEST_F(RoomTypesTest, DistanceTermUsesTheRoomCentreAgainstTwentyTwo) {
     };
     for (const Case& c : std::vector<Case>{{22, 22, 0}, {8, 22, 0}, {7, 22, 1}, {6, 22, 1}, {22, 37, 1}, {40, 40, 2}}) {
         auto leaf = LeafCentredAt(0, 0, c.cx, c.cz);
-        gen->AssignLevelsByGraph({leaf});
+        FloorLevels::AssignLevelsByGraph({leaf});
         EXPECT_EQ(leaf->level, c.term) << c.cx << "," << c.cz;
     }
     auto far = LeafCentredAt(0, 0, 52, 52);
-    gen->AssignLevelsByGraph({far});
+    FloorLevels::AssignLevelsByGraph({far});
     EXPECT_EQ(far->level, 3) << "a term of 4 is rescaled to 3";
 }
 
@@ -191,11 +189,11 @@ TEST_F(RoomTypesTest, LevelsFromFourUpAreRescaledHalfToEven) {
                                            {{0, 1, 2, 3, 4, 5, 6}, {0, 0, 1, 2, 2, 2, 3}},
                                            {{4, 8}, {2, 3}}}) {
         // Far-apart partitions with rooms whose distance term is exactly the raw level.
-        PoolMapGenerator::NodeList nodes;
+        PartitionLayout::NodeList nodes;
         for (std::size_t i = 0; i < c.raw.size(); ++i) {
             nodes.push_back(LeafCentredAt(static_cast<int>(i) * 100, 0, 22 + 15 * c.raw[i], 22));
         }
-        gen->AssignLevelsByGraph(nodes);
+        FloorLevels::AssignLevelsByGraph(nodes);
         for (std::size_t i = 0; i < nodes.size(); ++i) EXPECT_EQ(nodes[i]->level, c.scaled[i]) << "raw " << c.raw[i];
     }
 }
@@ -206,14 +204,14 @@ TEST_F(RoomTypesTest, UnusedLevelAndCentreHelpers) {
     b->room = Rect(11, 1, 4, 4);
     c->room = Rect(8, 8, 4, 4);  // centre (10, 10)
     auto root = Inner(a, Inner(b, c));
-    PoolMapGenerator::NodeList leaves;
-    access->CollectLeaves(root, leaves);
-    EXPECT_EQ(leaves, (PoolMapGenerator::NodeList{a, b, c}));
-    EXPECT_EQ(access->FindCenterNode(leaves), c);
-    EXPECT_EQ(access->FindCenterNode({}), nullptr);
-    access->ForceLargePool(root);
+    PartitionLayout::NodeList leaves;
+    RoomTypes::CollectLeaves(root, leaves);
+    EXPECT_EQ(leaves, (PartitionLayout::NodeList{a, b, c}));
+    EXPECT_EQ(RoomTypes::FindCenterNode(leaves, gen->width, gen->height), c);
+    EXPECT_EQ(RoomTypes::FindCenterNode({}, gen->width, gen->height), nullptr);
+    RoomTypes::ForceLargePool(root, gen->width, gen->height);
     EXPECT_EQ(c->roomType, RoomType::LargePool);
-    access->AssignLevels(root, 1);
+    FloorLevels::AssignLevels(root, 1);
     EXPECT_EQ(root->level, 1);
     EXPECT_EQ(a->level, 2);
     EXPECT_EQ(c->level, 3);

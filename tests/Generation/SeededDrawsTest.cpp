@@ -51,7 +51,7 @@ class SeededDrawsTest : public GeneratorTest {};
 
 TEST_F(SeededDrawsTest, EmptyRangeYieldsMinAndStillTakesADraw) {
     access->Reseed(99);
-    EXPECT_EQ(access->RandInt(5, 5), 5);
+    EXPECT_EQ(access->Draws().RandInt(5, 5), 5);
     EXPECT_EQ(DrawsTakenSince(99), 1);
 }
 
@@ -63,7 +63,7 @@ TEST_F(SeededDrawsTest, ShuffleDrawsOncePerElementIncludingTheLast) {
     for (Case c : std::vector<Case>{{{}, 0}, {{{1, 1}}, 1}, {{{1, 0}, {2, 0}, {3, 0}, {4, 0}}, 4}}) {
         access->Reseed(5);
         const std::vector<glm::ivec2> before = c.cells;
-        access->Shuffle(c.cells);
+        access->Draws().Shuffle(c.cells);
         EXPECT_EQ(DrawsTakenSince(5), c.draws) << "length " << before.size();
         EXPECT_TRUE(std::is_permutation(c.cells.begin(), c.cells.end(), before.begin(), before.end()));
         if (before.size() == 1) {
@@ -75,7 +75,7 @@ TEST_F(SeededDrawsTest, ShuffleDrawsOncePerElementIncludingTheLast) {
 TEST_F(SeededDrawsTest, ShuffleSwapsWithTheDrawnIndex) {
     access->Reseed(11);
     std::vector<glm::ivec2> cells{{0, 0}, {1, 0}, {2, 0}, {3, 0}};
-    access->Shuffle(cells);
+    access->Draws().Shuffle(cells);
     SeededRandom reference(11);
     std::vector<glm::ivec2> expected{{0, 0}, {1, 0}, {2, 0}, {3, 0}};
     for (int i = 0; i < 4; ++i) std::swap(expected[i], expected[reference.Next(i, 4)]);
@@ -86,28 +86,28 @@ TEST_F(SeededDrawsTest, HelpersNarrowTheUnitDraw) {
     access->Reseed(3);
     SeededRandom reference(3);
     const float u0 = static_cast<float>(reference.NextDouble());
-    EXPECT_EQ(access->Rand01(), u0);
+    EXPECT_EQ(access->Draws().Rand01(), u0);
     const float u1 = static_cast<float>(reference.NextDouble());
-    EXPECT_FLOAT_EQ(access->RandRange(10.0f, 20.0f), 10.0f * u1 + 10.0f);
+    EXPECT_FLOAT_EQ(access->Draws().RandRange(10.0f, 20.0f), 10.0f * u1 + 10.0f);
     const float u2 = static_cast<float>(reference.NextDouble());
-    EXPECT_EQ(access->RandBool(), u2 > 0.5f);
+    EXPECT_EQ(access->Draws().RandBool(), u2 > 0.5f);
 }
 
 TEST_F(SeededDrawsTest, RandElementDrawsOnlyForAFilledList) {
     access->Reseed(8);
-    EXPECT_EQ(access->RandElement<int>(nullptr), 0);
+    EXPECT_EQ(access->Draws().RandElement<int>(nullptr), 0);
     const std::vector<int> empty;
-    EXPECT_EQ(access->RandElement(&empty), 0);
+    EXPECT_EQ(access->Draws().RandElement(&empty), 0);
     EXPECT_EQ(DrawsTakenSince(8), 0);
 
     access->Reseed(8);
     const std::vector<int> values{10, 20, 30, 40};
     SeededRandom reference(8);
-    EXPECT_EQ(access->RandElement(&values), values[reference.Next(0, 4)]);
+    EXPECT_EQ(access->Draws().RandElement(&values), values[reference.Next(0, 4)]);
 }
 
 TEST_F(SeededDrawsTest, TheRecipesRunBeforeAnyMainMapStartTheGeneratorFromSeed) {
     EXPECT_FALSE(access->HasRng());
     gen->seed = 77;
-    EXPECT_EQ(access->Rand01(), static_cast<float>(SeededRandom(77).NextDouble()));
+    EXPECT_EQ(access->Draws().Rand01(), static_cast<float>(SeededRandom(77).NextDouble()));
 }

@@ -32,12 +32,12 @@ class StageRulesTest : public GeneratorTest {
 protected:
     std::shared_ptr<PoolMapData> SoundHall() {
         auto m = LargePoolHall(engine::RectInt{1, 1, 17, 30}, 1);
-        access->CreateLargePoolSlides(*m);
-        access->CreateIslandsFromSlides(*m);
-        access->CreateSpiralStairsFromIslands(*m);
-        access->CreateCeilingDividers(*m);
-        access->FitLargePoolSlides(*m);
-        access->AddPoolExits(*m);
+        LargePoolSlides::CreateLargePoolSlides(*m);
+        LargePoolSlides::CreateIslandsFromSlides(*m);
+        LargePoolSlides::CreateSpiralStairsFromIslands(*m);
+        CeilingDividers::CreateCeilingDividers(*m);
+        HallFitting::FitLargePoolSlides(*m);
+        HallFitting::AddPoolExits(*m);
         return m;
     }
 };

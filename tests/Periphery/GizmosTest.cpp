@@ -68,7 +68,7 @@ TEST_F(GizmosTest, PartitionTreeIsStackedWireBoxesWithCutLines) {
     root->rect = engine::RectInt{0, 0, 20, 20};
     right->rect = engine::RectInt{10, 0, 10, 20};
     Gizmos::Collect();
-    ops->DebugDrawSplit(root, 0);
+    access->DebugDrawSplit(root, 0);
 
     const auto wires = Commands(GizmoCommand::Shape::WireCube);
     ASSERT_EQ(wires.size(), 5u);
@@ -94,7 +94,7 @@ TEST_F(GizmosTest, PartitionTreeIsStackedWireBoxesWithCutLines) {
 
     gen->showLeafRooms = false;
     Gizmos::Collect();
-    ops->DebugDrawSplit(root, 5);
+    access->DebugDrawSplit(root, 5);
     EXPECT_TRUE(Commands(GizmoCommand::Shape::SolidCube).empty());
     EXPECT_EQ(Gizmos::Commands()[0].color, glm::vec4(1, 0, 0, 0.9f));
 }

@@ -5,16 +5,13 @@
 #include <gtest/gtest.h>
 
 #include "Generation/GeneratorTest.h"
-#include "Periphery/PoolMapGeneratorPeripheryAccess.h"
+#include "Scripts/Generation/RoomSlides.h"
+#include "Scripts/Generation/SlideShapes.h"
+#include "Scripts/Generation/TunnelSlides.h"
 
-// The generator fixture with the slide operations opened.
+// The generator fixture for the slide operations that no flow calls.
 class PeripheryTest : public GeneratorTest {
 protected:
-    void SetUp() override {
-        GeneratorTest::SetUp();
-        ops = std::make_unique<PoolMapGeneratorPeripheryAccess>(*gen);
-    }
-
     // A leaf with its partition, room, level and type.
     static std::shared_ptr<BSPNode> Room(engine::RectInt rect, engine::RectInt room, int level,
                                          RoomType type = RoomType::Normal, int nodeNo = 0) {
@@ -26,8 +23,6 @@ protected:
         node->nodeNo = nodeNo;
         return node;
     }
-
-    std::unique_ptr<PoolMapGeneratorPeripheryAccess> ops;
 };
 
 #define EXPECT_VEC3_NEAR(actual, expected, tolerance)          \

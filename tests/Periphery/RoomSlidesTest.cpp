@@ -30,7 +30,7 @@ protected:
 
 TEST_F(RoomSlidesTest, SlideRunsFromEdgeToEdgeOfTheRoomsOneLevelApart) {
     access->Reseed(kSeed);
-    ops->CreateSliderInRoom(*source, *map);
+    RoomSlides::CreateSliderInRoom(*source, *map, access->Draws());
     ASSERT_EQ(map->slides.size(), 1u);
     const SlideData& slide = map->slides[0];
     EXPECT_EQ(slide.startCell, glm::ivec2(15, 13));
@@ -61,7 +61,7 @@ TEST_F(RoomSlidesTest, DrawsTargetThenSeededNameThenPattern) {
         map->slides.clear();
         access->Reseed(kSeed);
         engine::Random::InitState(sharedSeed);
-        ops->CreateSliderInRoom(*source, *map);
+        RoomSlides::CreateSliderInRoom(*source, *map, access->Draws());
         ASSERT_EQ(map->slides.size(), 1u);
         const SlideData& slide = map->slides[0];
         EXPECT_EQ(slide.slideName, fmt::format("Slide_{}", nameNumber));
@@ -77,7 +77,7 @@ TEST_F(RoomSlidesTest, DrawsTargetThenSeededNameThenPattern) {
 TEST_F(RoomSlidesTest, WalkFindsSliderPoolsAndSkipsThoseWithoutALowerLevel) {
     auto orphan = Room({0, 0, 8, 8}, {1, 1, 6, 6}, 0, RoomType::SliderPool);
     map->bspNodeList.push_back(orphan);
-    ops->CreateSliders(Inner(Inner(source, target), orphan), *map);
+    RoomSlides::CreateSliders(Inner(Inner(source, target), orphan), *map, access->Draws());
     EXPECT_EQ(engine::Debug::Count(engine::LogLevel::Info), 2);
     EXPECT_TRUE(engine::Debug::Contains("Found SliderPool node", engine::LogLevel::Info));
     EXPECT_EQ(map->slides.size(), 1u);
@@ -85,13 +85,13 @@ TEST_F(RoomSlidesTest, WalkFindsSliderPoolsAndSkipsThoseWithoutALowerLevel) {
 
 TEST_F(RoomSlidesTest, EdgeCellsTakeTheNorthOrSouthSideOnTies) {
     const engine::RectInt room{10, 10, 6, 6};
-    EXPECT_EQ(ops->GetEdgeCell(room, {1, 0}), glm::ivec2(14, 13));
-    EXPECT_EQ(ops->GetEdgeCell(room, {-1, 0}), glm::ivec2(11, 13));
+    EXPECT_EQ(RoomSlides::GetEdgeCell(room, {1, 0}), glm::ivec2(14, 13));
+    EXPECT_EQ(RoomSlides::GetEdgeCell(room, {-1, 0}), glm::ivec2(11, 13));
     // (0.8, 0.6) rounds to (1, 1): a tie, taken on the north side.
-    EXPECT_EQ(ops->GetEdgeCell(room, {0.8f, 0.6f}), glm::ivec2(13, 14));
-    EXPECT_EQ(ops->GetEdgeCell(room, {0, 0}), glm::ivec2(13, 11));
+    EXPECT_EQ(RoomSlides::GetEdgeCell(room, {0.8f, 0.6f}), glm::ivec2(13, 14));
+    EXPECT_EQ(RoomSlides::GetEdgeCell(room, {0, 0}), glm::ivec2(13, 11));
     // 0.5 rounds to 0 (half to even): still the south side.
-    EXPECT_EQ(ops->GetEdgeCell(room, {0.5f, -0.5f}), glm::ivec2(13, 11));
+    EXPECT_EQ(RoomSlides::GetEdgeCell(room, {0.5f, -0.5f}), glm::ivec2(13, 11));
 }
 
 TEST_F(RoomSlidesTest, CellSizeOneEndsEveryPatternThreeBelowTheStart) {
@@ -100,7 +100,7 @@ TEST_F(RoomSlidesTest, CellSizeOneEndsEveryPatternThreeBelowTheStart) {
     for (int sharedSeed = 0; sharedSeed < 40; ++sharedSeed) {
         engine::Random::InitState(sharedSeed);
         map->slides.clear();
-        ops->CreateSliderInRoom(*source, *map);
+        RoomSlides::CreateSliderInRoom(*source, *map, access->Draws());
         const SlideData& slide = map->slides.at(0);
         // The end one unit above its level's floor is as high as the start.
         EXPECT_NEAR(slide.points.back().y, -1.0f, 1e-4f) << static_cast<int>(slide.type);

@@ -32,8 +32,8 @@ protected:
 };
 
 TEST_F(TunnelSlidesTest, FourSlidesCrossTheTunnelThroughOpeningsFacingEast) {
-    ops->SetHolePrefab(hole);
-    ops->CreateTunnelSlidesAdvanced(*gen->map);
+    access->SetHolePrefab(hole);
+    access->Tunnels().CreateTunnelSlidesAdvanced(*gen->map);
     const std::vector<SlideData>& slides = gen->map->slides;
     ASSERT_EQ(slides.size(), 4u);
     const int rows[] = {3, 6, 8, 11};
@@ -71,8 +71,8 @@ TEST_F(TunnelSlidesTest, NamesAndMaterialsComeFromTheSharedGenerator) {
         draws.emplace_back(name, engine::Random::Range(0, 5));
     }
     engine::Random::InitState(17);
-    ops->SetHolePrefab(hole);
-    ops->CreateTunnelSlidesAdvanced(*gen->map);
+    access->SetHolePrefab(hole);
+    access->Tunnels().CreateTunnelSlidesAdvanced(*gen->map);
     ASSERT_EQ(gen->map->slides.size(), 4u);
     for (int k = 0; k < 4; ++k) {
         EXPECT_EQ(gen->map->slides[k].slideName, fmt::format("Slide_{}", draws[k].first));
@@ -81,7 +81,7 @@ TEST_F(TunnelSlidesTest, NamesAndMaterialsComeFromTheSharedGenerator) {
 }
 
 TEST_F(TunnelSlidesTest, WithoutAHoleTemplateSlidesStayAndEachOpeningIsReported) {
-    ops->CreateTunnelSlidesAdvanced(*gen->map);
+    access->Tunnels().CreateTunnelSlidesAdvanced(*gen->map);
     EXPECT_EQ(gen->map->slides.size(), 4u);
     EXPECT_EQ(engine::Debug::Count(engine::LogLevel::Error), 8);
     EXPECT_TRUE(engine::Debug::Contains("holePrefab is not assigned!", engine::LogLevel::Error));
@@ -91,13 +91,13 @@ TEST_F(TunnelSlidesTest, WithoutAHoleTemplateSlidesStayAndEachOpeningIsReported)
 TEST_F(TunnelSlidesTest, ATunnelNeedsOppositeNeighboursAndTheLastOnASideWins) {
     // Only west: no slide.
     gen->map->bspNodeList = {west, tunnel};
-    ops->CreateTunnelSlidesAdvanced(*gen->map);
+    access->Tunnels().CreateTunnelSlidesAdvanced(*gen->map);
     EXPECT_TRUE(gen->map->slides.empty());
 
     // A second western neighbour later in the list replaces the first.
     auto otherWest = Room({5, 1, 6, 5}, {6, 2, 4, 3}, 2, RoomType::Normal, 4);
     gen->map->bspNodeList = {west, tunnel, east, otherWest};
-    ops->CreateTunnelSlidesAdvanced(*gen->map);
+    access->Tunnels().CreateTunnelSlidesAdvanced(*gen->map);
     ASSERT_FALSE(gen->map->slides.empty());
     EXPECT_EQ(gen->map->slides[0].startLevel, 2);
 }
@@ -108,53 +108,86 @@ TEST_F(TunnelSlidesTest, DirectionsSharedEdgesAndCounts) {
         n->room = engine::RectInt{static_cast<int>(x), static_cast<int>(y), 2, 2};
         return n;
     };
-    EXPECT_EQ(ops->GetDirection(*at(0, 0), *at(3, -3)), glm::vec2(0, -1));
-    EXPECT_EQ(ops->GetDirection(*at(0, 0), *at(0, 0)), glm::vec2(0, -1));
-    EXPECT_EQ(ops->GetDirection(*at(0, 0), *at(4, 3)), glm::vec2(1, 0));
-    EXPECT_EQ(ops->GetDirection(*at(0, 0), *at(-1, 5)), glm::vec2(0, 1));
+    EXPECT_EQ(TunnelSlides::GetDirection(*at(0, 0), *at(3, -3)), glm::vec2(0, -1));
+    EXPECT_EQ(TunnelSlides::GetDirection(*at(0, 0), *at(0, 0)), glm::vec2(0, -1));
+    EXPECT_EQ(TunnelSlides::GetDirection(*at(0, 0), *at(4, 3)), glm::vec2(1, 0));
+    EXPECT_EQ(TunnelSlides::GetDirection(*at(0, 0), *at(-1, 5)), glm::vec2(0, 1));
 
     auto a = Room({1, 1, 10, 12}, {}, 0);
     auto gap = Room({12, 5, 10, 4}, {}, 0);
-    const std::optional<EdgeSpan> span = ops->GetSharedEdge(*a, *gap);
+    const std::optional<EdgeSpan> span = TunnelSlides::GetSharedEdge(*a, *gap);
     ASSERT_TRUE(span);
     EXPECT_EQ(span->start, glm::vec2(11, 5));
     EXPECT_EQ(span->end, glm::vec2(11, 9));
     auto corner = Room({1, 1, 10, 10}, {}, 0);
     auto diagonal = Room({11, 11, 5, 5}, {}, 0);
-    EXPECT_FALSE(ops->GetSharedEdge(*corner, *diagonal));
-    EXPECT_EQ(ops->GetSharedLength(*corner, *diagonal), 0.0f);
+    EXPECT_FALSE(TunnelSlides::GetSharedEdge(*corner, *diagonal));
+    EXPECT_EQ(TunnelSlides::GetSharedLength(*corner, *diagonal), 0.0f);
 
     const std::pair<float, int> counts[] = {{0, 1}, {4.99f, 1}, {5, 2}, {7.5f, 3}, {10, 4}, {100, 4}, {-3, 1}};
-    for (const auto& [width, count] : counts) EXPECT_EQ(ops->GetSlideCount(width), count) << width;
+    for (const auto& [width, count] : counts) EXPECT_EQ(TunnelSlides::GetSlideCount(width), count) << width;
 }
 
 TEST_F(TunnelSlidesTest, WallPointsAndPathPieces) {
-    EXPECT_TRUE(ops->GetSlideEntryPoints(EdgeSpan::Create({11, 1}, {11, 13}), 0, 0, 4).empty());
+    EXPECT_TRUE(TunnelSlides::GetSlideEntryPoints(EdgeSpan::Create({11, 1}, {11, 13}), 0, 0, 4).empty());
     EXPECT_TRUE(engine::Debug::Entries().empty());
     // A span shorter than 0.01 puts every point on its start cell.
-    const auto tiny = ops->GetSlideEntryPoints(EdgeSpan::Create({3, 5}, {3, 5}), 2, 8, 4);
+    const auto tiny = TunnelSlides::GetSlideEntryPoints(EdgeSpan::Create({3, 5}, {3, 5}), 2, 8, 4);
     EXPECT_EQ(tiny, (std::vector<glm::vec3>{{12, 8, 20}, {12, 8, 20}}));
     EXPECT_TRUE(engine::Debug::Contains("Too small span: (3.00, 5.00) - (3.00, 5.00)", engine::LogLevel::Warning));
 
-    const auto line = ops->GenerateStraightLine({0, 0, 0}, {1, 0, 0}, 1.2f, 0.5f);
+    const auto line = TunnelSlides::GenerateStraightLine({0, 0, 0}, {1, 0, 0}, 1.2f, 0.5f);
     EXPECT_EQ(line, (std::vector<glm::vec3>{{0, 0, 0}, {0.5f, 0, 0}, {1, 0, 0}, {1.5f, 0, 0}}));
-    EXPECT_EQ(ops->GenerateStraightLine({1, 2, 3}, {1, 0, 0}, 0, 0.5f), (std::vector<glm::vec3>{{1, 2, 3}}));
+    EXPECT_EQ(TunnelSlides::GenerateStraightLine({1, 2, 3}, {1, 0, 0}, 0, 0.5f), (std::vector<glm::vec3>{{1, 2, 3}}));
 
-    const auto spiral = ops->GenerateSpiral({0, 0, 0}, 4, 2, 1, 90);
+    const auto spiral = TunnelSlides::GenerateSpiral({0, 0, 0}, 4, 2, 1, 90);
     ASSERT_EQ(spiral.size(), 4u);
     const glm::vec3 expected[] = {{2, 0, 0}, {0, -1, 2}, {-2, -2, 0}, {0, -3, -2}};
     for (int i = 0; i < 4; ++i) EXPECT_VEC3_NEAR(spiral[i], expected[i], 1e-5f);
-    EXPECT_TRUE(ops->GenerateSpiral({0, 0, 0}, 0, 2, 1, 90).empty());
+    EXPECT_TRUE(TunnelSlides::GenerateSpiral({0, 0, 0}, 0, 2, 1, 90).empty());
 }
 
 TEST_F(TunnelSlidesTest, MissingSharedEdgeIsLoggedAndThatPairSkipped) {
     // North and south neighbours whose partitions are too far away to share an edge.
     auto north = Room({11, 15, 10, 5}, {13, 16, 6, 3}, 0, RoomType::Normal, 7);
     auto south = Room({11, -6, 10, 5}, {13, -5, 6, 3}, 0, RoomType::Normal, 8);
-    ops->SetHolePrefab(hole);
-    ops->CreateSlideBetweenRooms(*north, *tunnel, *south, *gen->map);
+    access->SetHolePrefab(hole);
+    access->Tunnels().CreateSlideBetweenRooms(*north, *tunnel, *south, *gen->map);
     EXPECT_EQ(gen->map->slides.size(), 0u);
     EXPECT_TRUE(engine::Debug::Contains("❌ No shared edge: 7 - 2", engine::LogLevel::Info));
     EXPECT_TRUE(engine::Debug::Contains("❌ No shared edge: 8 - 2", engine::LogLevel::Info));
     EXPECT_TRUE(Holes().empty());
+}
+
+// The wall points are placed with the cell size of the generator's last main
+// map, whatever map the slides join; without a main map there are none.
+TEST_F(TunnelSlidesTest, WallPointsTakeTheLastMainMapsCellSize) {
+    PoolMapData other = *gen->map;
+    other.cellSize = 8;
+    access->SetHolePrefab(hole);
+    access->Tunnels().CreateTunnelSlidesAdvanced(other);
+    ASSERT_EQ(other.slides.size(), 4u);
+    EXPECT_EQ(other.slides[0].points.front(), glm::vec3(44, 0, 12));
+
+    gen->map = nullptr;
+    PoolMapData lone = other;
+    lone.slides.clear();
+    engine::Debug::Clear();
+    access->Tunnels().CreateTunnelSlidesAdvanced(lone);
+    EXPECT_TRUE(lone.slides.empty());
+    EXPECT_TRUE(engine::Debug::Contains("GetWallPoints: the generator has no map to take the cell size from",
+                                        engine::LogLevel::Error));
+}
+
+TEST_F(TunnelSlidesTest, TheGeneratorsWallHoleComesFromItsTemplate) {
+    gen->CreateWallHole({4, 0, 8}, {0, 0, 1});
+    EXPECT_TRUE(engine::Debug::Contains("holePrefab is not assigned!", engine::LogLevel::Error));
+    EXPECT_TRUE(Holes().empty());
+
+    access->SetHolePrefab(hole);
+    gen->CreateWallHole({4, 0, 8}, {0, 0, 1});
+    const std::vector<engine::GameObject*> holes = Holes();
+    ASSERT_EQ(holes.size(), 1u);
+    EXPECT_EQ(holes[0]->transform()->position(), glm::vec3(4, 0, 8));
+    EXPECT_NEAR(holes[0]->transform()->forward().z, 1.0f, 1e-5f);
 }

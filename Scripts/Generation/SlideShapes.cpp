@@ -1,20 +1,19 @@
-// Further slide shapes, the clamp of a slide end into a pool and the island
-// variants. The shapes only compute a record; callers decide whether it
-// joins a map. Their draws come from the engine's shared generator.
+#include "Scripts/Generation/SlideShapes.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include <fmt/format.h>
 
-#include "Scripts/Generation/PoolMapGenerator.h"
 #include "Scripts/MapModel/MapUtil.h"
+#include "Scripts/MapModel/ShapeType.h"
+#include "Scripts/MapModel/TileType.h"
+#include "engine/math/Mathf.h"
 #include "engine/math/Random.h"
 #include "engine/math/Vector3.h"
 
 namespace {
 
-constexpr float kPi = 3.1415927f;
 constexpr glm::vec3 kUp(0.0f, 1.0f, 0.0f);
 
 // The horizontal unit vector to the right of d seen from above.
@@ -68,13 +67,13 @@ void WriteCell(PoolMapData& data, int x, int z, TileType tile, ShapeType shape, 
 
 }  // namespace
 
-SlideData PoolMapGenerator::CreateSimpleSlide(glm::vec3 start, glm::vec3 end) {
+SlideData SlideShapes::CreateSimpleSlide(glm::vec3 start, glm::vec3 end) {
     const glm::vec3 d = end - start;
     const glm::vec3 right = RightOf(engine::Vector3::Normalize(d));
     std::vector<glm::vec3> points;
     for (int i = 0; i <= 30; ++i) {
         const float t = Fraction(i, 30);
-        points.push_back(start + d * t + right * std::sin(kPi * t));
+        points.push_back(start + d * t + right * std::sin(engine::Mathf::PI * t));
     }
     SlideData slide = SlideRecord(std::move(points), SlideType::Straight);
     slide.slideName = NameWithNumber("PoolSlide_");
@@ -82,7 +81,7 @@ SlideData PoolMapGenerator::CreateSimpleSlide(glm::vec3 start, glm::vec3 end) {
     return slide;
 }
 
-SlideData PoolMapGenerator::CreateArcSlide(glm::vec3 start, glm::vec3 end, float side) {
+SlideData SlideShapes::CreateArcSlide(glm::vec3 start, glm::vec3 end, float side) {
     const glm::vec3 right = RightOf(engine::Vector3::Normalize(end - start));
     const float bulge = 0.35f * engine::Vector3::Magnitude(end - start);
     const glm::vec3 control = (start + end) * 0.5f + right * side * bulge + kUp;
@@ -95,7 +94,7 @@ SlideData PoolMapGenerator::CreateArcSlide(glm::vec3 start, glm::vec3 end, float
     return slide;
 }
 
-SlideData PoolMapGenerator::CreateWideCurveSlide(glm::vec3 start, glm::vec3 end, float curveSign) {
+SlideData SlideShapes::CreateWideCurveSlide(glm::vec3 start, glm::vec3 end, float curveSign) {
     const glm::vec3 right = RightOf(engine::Vector3::Normalize(end - start));
     const glm::vec3 control = (start + end) * 0.5f + right * (8.0f * curveSign) + kUp;
     std::vector<glm::vec3> points;
@@ -109,11 +108,11 @@ SlideData PoolMapGenerator::CreateWideCurveSlide(glm::vec3 start, glm::vec3 end,
     return slide;
 }
 
-SlideData PoolMapGenerator::CreateSpiralPoolSlide(glm::vec3 start, glm::vec3 end) {
+SlideData SlideShapes::CreateSpiralPoolSlide(glm::vec3 start, glm::vec3 end) {
     std::vector<glm::vec3> points;
     for (int i = 0; i <= 80; ++i) {
         const float t = Fraction(i, 80);
-        const float angle = t * kPi * 2.0f * 2.5f;
+        const float angle = t * engine::Mathf::PI * 2.0f * 2.5f;
         const float ring = 6.0f * (1.0f - 0.7f * t);
         points.emplace_back(start.x + (end.x - start.x) * t + std::cos(angle) * ring,
                             start.y + (end.y - start.y) * t - 1.5f * t,
@@ -125,8 +124,8 @@ SlideData PoolMapGenerator::CreateSpiralPoolSlide(glm::vec3 start, glm::vec3 end
     return slide;
 }
 
-SlideData PoolMapGenerator::CreateHelixSlide(glm::vec3 start, glm::vec3 end, float radius, int turns,
-                                             int segmentsPerTurn, float entryLength, float exitLength, float side) {
+SlideData SlideShapes::CreateHelixSlide(glm::vec3 start, glm::vec3 end, float radius, int turns,
+                                        int segmentsPerTurn, float entryLength, float exitLength, float side) {
     // A steep start-to-end line keeps a shortened heading: y is dropped after normalising.
     glm::vec3 heading = engine::Vector3::Normalize(end - start);
     heading.y = 0.0f;
@@ -147,7 +146,7 @@ SlideData PoolMapGenerator::CreateHelixSlide(glm::vec3 start, glm::vec3 end, flo
     const int helixPoints = turns * segmentsPerTurn;
     for (int j = 1; j <= helixPoints; ++j) {
         const float f = Fraction(j, helixPoints);
-        const float angle = startAngle + f * static_cast<float>(turns) * kPi * 2.0f * side;
+        const float angle = startAngle + f * static_cast<float>(turns) * engine::Mathf::PI * 2.0f * side;
         points.emplace_back(centreX + std::cos(angle) * radius, start.y + (end.y - start.y) * f,
                             centreZ + std::sin(angle) * radius);
     }
@@ -161,9 +160,9 @@ SlideData PoolMapGenerator::CreateHelixSlide(glm::vec3 start, glm::vec3 end, flo
     return slide;
 }
 
-SlideData PoolMapGenerator::CreateDropSlide(glm::vec3 start, glm::vec3 forward, float entryStraightDistance,
-                                            float dropHeight, float dropForwardDistance, float straightDistance,
-                                            int entrySegments, int dropSegments, int straightSegments) {
+SlideData SlideShapes::CreateDropSlide(glm::vec3 start, glm::vec3 forward, float entryStraightDistance,
+                                       float dropHeight, float dropForwardDistance, float straightDistance,
+                                       int entrySegments, int dropSegments, int straightSegments) {
     glm::vec3 heading(forward.x, 0.0f, forward.z);
     heading = heading.x * heading.x + heading.z * heading.z < 1e-4f ? glm::vec3(0.0f, 0.0f, -1.0f)
                                                                     : engine::Vector3::Normalize(heading);
@@ -185,34 +184,34 @@ SlideData PoolMapGenerator::CreateDropSlide(glm::vec3 start, glm::vec3 forward, 
     return slide;
 }
 
-SlideData PoolMapGenerator::CreateSpiralSlide(glm::vec3 start, float radius, float height, int turns,
-                                              int segmentsPerTurn) {
+SlideData SlideShapes::CreateSpiralSlide(glm::vec3 start, float radius, float height, int turns,
+                                         int segmentsPerTurn) {
     SlideData slide;
     const int n = turns * segmentsPerTurn;
     for (int i = 0; i <= n; ++i) {
         const float t = Fraction(i, n);
-        const float angle = t * static_cast<float>(turns) * kPi * 2.0f;
+        const float angle = t * static_cast<float>(turns) * engine::Mathf::PI * 2.0f;
         slide.points.emplace_back(start.x + std::cos(angle) * radius, start.y - height * t,
                                   start.z + std::sin(angle) * radius);
     }
     return slide;
 }
 
-glm::vec3 PoolMapGenerator::ClampSlideEndToPool(glm::vec3 pos, const BSPNode& pool, const PoolMapData& data) {
+glm::vec3 SlideShapes::ClampSlideEndToPool(glm::vec3 pos, const BSPNode& pool, const PoolMapData& data) {
     const int cs = data.cellSize;
     const engine::RectInt& r = pool.rect;
     return glm::vec3(Limit(pos.x, r.xMin() * cs + cs, r.xMax() * cs - cs), pos.y,
                      Limit(pos.z, r.yMin() * cs + cs, r.yMax() * cs - cs));
 }
 
-glm::vec3 PoolMapGenerator::GetRoomCenterWorld(const BSPNode& node, const PoolMapData& data) {
+glm::vec3 SlideShapes::GetRoomCenterWorld(const BSPNode& node, const PoolMapData& data) {
     const int cs = data.cellSize;
     const engine::RectInt& room = node.room;
     return glm::vec3(static_cast<float>((room.x + room.width / 2) * cs), 0.0f,
                      static_cast<float>((room.y + room.height / 2) * cs));
 }
 
-void PoolMapGenerator::CreateIslandsFromPools(PoolMapData& data) {
+void SlideShapes::CreateIslandsFromPools(PoolMapData& data) {
     for (const auto& leaf : data.bspNodeList) {
         if (!leaf || leaf->roomType != RoomType::LargePool) continue;
         IslandData island;
@@ -224,13 +223,13 @@ void PoolMapGenerator::CreateIslandsFromPools(PoolMapData& data) {
     }
 }
 
-void PoolMapGenerator::CreateIslandAreas(PoolMapData& data) {
+void SlideShapes::CreateIslandAreas(PoolMapData& data) {
     for (const auto& leaf : data.bspNodeList) {
         if (leaf && leaf->roomType == RoomType::LargePool) CreateIslandArea(*leaf, data);
     }
 }
 
-void PoolMapGenerator::CreateIslandArea(const BSPNode& pool, PoolMapData& data) {
+void SlideShapes::CreateIslandArea(const BSPNode& pool, PoolMapData& data) {
     const int px = pool.rect.x;
     const int pz = pool.rect.y;
     const int level = pool.level;

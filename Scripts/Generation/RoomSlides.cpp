@@ -1,11 +1,12 @@
-// Slides from a SliderPool room down to a room one floor level lower.
+#include "Scripts/Generation/RoomSlides.h"
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include <fmt/format.h>
 
 #include "Scripts/Building/SlidePattern.h"
-#include "Scripts/Generation/PoolMapGenerator.h"
 #include "engine/core/Log.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Random.h"
@@ -28,17 +29,17 @@ glm::vec2 NormalisedOrZero(glm::vec2 v) {
 
 }  // namespace
 
-void PoolMapGenerator::CreateSliders(const std::shared_ptr<BSPNode>& node, PoolMapData& data) {
+void RoomSlides::CreateSliders(const std::shared_ptr<BSPNode>& node, PoolMapData& data, SeededDraws& draws) {
     if (!node) return;
     if (node->roomType == RoomType::SliderPool) {
         engine::Debug::Log("Found SliderPool node");
-        CreateSliderInRoom(*node, data);
+        CreateSliderInRoom(*node, data, draws);
     }
-    CreateSliders(node->left, data);
-    CreateSliders(node->right, data);
+    CreateSliders(node->left, data, draws);
+    CreateSliders(node->right, data, draws);
 }
 
-void PoolMapGenerator::CreateSliderInRoom(const BSPNode& node, PoolMapData& data) {
+void RoomSlides::CreateSliderInRoom(const BSPNode& node, PoolMapData& data, SeededDraws& draws) {
     if (node.room.width <= 0 || node.room.height <= 0) return;
     std::vector<const BSPNode*> candidates;
     for (const auto& leaf : data.bspNodeList) {
@@ -61,7 +62,7 @@ void PoolMapGenerator::CreateSliderInRoom(const BSPNode& node, PoolMapData& data
     const glm::vec3 end(static_cast<float>(endCell.x * cs), static_cast<float>(target.level * cs + 1),
                         static_cast<float>(endCell.y * cs));
 
-    SlideData slide = GenerateSlideData(start, end);
+    SlideData slide = GenerateSlideData(start, end, draws);
     slide.startCell = startCell;
     slide.endCell = endCell;
     slide.startLevel = node.level;
@@ -69,7 +70,7 @@ void PoolMapGenerator::CreateSliderInRoom(const BSPNode& node, PoolMapData& data
     data.slides.push_back(std::move(slide));
 }
 
-glm::ivec2 PoolMapGenerator::GetEdgeCell(const engine::RectInt& room, glm::vec2 dir) {
+glm::ivec2 RoomSlides::GetEdgeCell(const engine::RectInt& room, glm::vec2 dir) {
     const glm::ivec2 r = RoundHalfToEven(dir);
     if (std::abs(r.x) > std::abs(r.y)) {
         const int x = r.x > 0 ? room.x + room.width - 2 : room.x + 1;
@@ -80,9 +81,9 @@ glm::ivec2 PoolMapGenerator::GetEdgeCell(const engine::RectInt& room, glm::vec2 
     return glm::ivec2(room.x + room.width / 2, z);
 }
 
-SlideData PoolMapGenerator::GenerateSlideData(glm::vec3 start, glm::vec3 end) {
+SlideData RoomSlides::GenerateSlideData(glm::vec3 start, glm::vec3 end, SeededDraws& draws) {
     SlideData slide;
-    slide.slideName = fmt::format("Slide_{}", RandInt(0, 100000));
+    slide.slideName = fmt::format("Slide_{}", draws.RandInt(0, 100000));
     slide.radius = 1.5f;
     slide.sides = 30;
 

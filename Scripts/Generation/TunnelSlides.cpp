@@ -1,13 +1,13 @@
-// Slides through a Tunnel room: from the neighbour on one side, through the
-// wall it shares with the tunnel, across, and out through the opposite wall,
-// with an opening object in each wall.
+#include "Scripts/Generation/TunnelSlides.h"
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <fmt/format.h>
 
-#include "Scripts/Generation/PoolMapGenerator.h"
+#include "Scripts/Generation/FloorLevels.h"
+#include "Scripts/Generation/SlideShapes.h"
 #include "Scripts/MapModel/MapUtil.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Log.h"
@@ -33,7 +33,10 @@ void Append(std::vector<glm::vec3>& points, const std::vector<glm::vec3>& piece)
 
 }  // namespace
 
-void PoolMapGenerator::CreateTunnelSlidesAdvanced(PoolMapData& data) {
+TunnelSlides::TunnelSlides(const PoolMapData* mainMap, engine::Ref<engine::GameObject> holePrefab)
+    : mainMap_(mainMap), holePrefab_(std::move(holePrefab)) {}
+
+void TunnelSlides::CreateTunnelSlidesAdvanced(PoolMapData& data) const {
     for (const auto& tunnel : data.bspNodeList) {
         if (!tunnel || tunnel->roomType != RoomType::Tunnel) continue;
         const BSPNode* west = nullptr;
@@ -42,7 +45,7 @@ void PoolMapGenerator::CreateTunnelSlidesAdvanced(PoolMapData& data) {
         const BSPNode* south = nullptr;
         // A later neighbour on the same side replaces an earlier one.
         for (const auto& other : data.bspNodeList) {
-            if (!other || other == tunnel || !IsAdjacent(*other, *tunnel)) continue;
+            if (!other || other == tunnel || !FloorLevels::IsAdjacent(*other, *tunnel)) continue;
             const glm::vec2 d = GetDirection(*tunnel, *other);
             if (d.x < 0.0f) west = other.get();
             else if (d.x > 0.0f) east = other.get();
@@ -54,7 +57,7 @@ void PoolMapGenerator::CreateTunnelSlidesAdvanced(PoolMapData& data) {
     }
 }
 
-glm::vec2 PoolMapGenerator::GetDirection(const BSPNode& center, const BSPNode& other) {
+glm::vec2 TunnelSlides::GetDirection(const BSPNode& center, const BSPNode& other) {
     glm::vec2 v = RoomCentre(other.room) - RoomCentre(center.room);
     const float length = std::sqrt(v.x * v.x + v.y * v.y);
     v = length > 1e-5f ? v / length : glm::vec2(0.0f);
@@ -62,8 +65,8 @@ glm::vec2 PoolMapGenerator::GetDirection(const BSPNode& center, const BSPNode& o
     return glm::vec2(0.0f, v.y > 0.0f ? 1.0f : -1.0f);
 }
 
-void PoolMapGenerator::CreateSlideBetweenRooms(const BSPNode& a, const BSPNode& tunnel, const BSPNode& b,
-                                               PoolMapData& data) {
+void TunnelSlides::CreateSlideBetweenRooms(const BSPNode& a, const BSPNode& tunnel, const BSPNode& b,
+                                           PoolMapData& data) const {
     const int cs = data.cellSize;
     const float csf = static_cast<float>(cs);
     // The first neighbour's wall sets the count for both walls.
@@ -71,7 +74,7 @@ void PoolMapGenerator::CreateSlideBetweenRooms(const BSPNode& a, const BSPNode& 
     const std::vector<glm::vec3> entries = GetWallPoints(a, tunnel, count, static_cast<float>(a.level * cs));
     const std::vector<glm::vec3> exits = GetWallPoints(b, tunnel, count, static_cast<float>(b.level * cs));
     if (entries.empty() || exits.empty()) return;
-    const glm::vec3 centre = GetRoomCenterWorld(tunnel, data);
+    const glm::vec3 centre = SlideShapes::GetRoomCenterWorld(tunnel, data);
 
     for (int k = 0; k < count; ++k) {
         const glm::vec3 entry = entries[k];
@@ -93,7 +96,7 @@ void PoolMapGenerator::CreateSlideBetweenRooms(const BSPNode& a, const BSPNode& 
     }
 }
 
-float PoolMapGenerator::GetSharedLength(const BSPNode& a, const BSPNode& b) {
+float TunnelSlides::GetSharedLength(const BSPNode& a, const BSPNode& b) {
     const engine::RectInt& ra = a.rect;
     const engine::RectInt& rb = b.rect;
     // A gap of one cell still counts as touching; the vertical test comes first.
@@ -106,15 +109,15 @@ float PoolMapGenerator::GetSharedLength(const BSPNode& a, const BSPNode& b) {
     return 0.0f;
 }
 
-int PoolMapGenerator::GetSlideCount(float width) {
+int TunnelSlides::GetSlideCount(float width) {
     const float n = std::floor(width / 2.5f);
     if (n > 4.0f) return 4;
     if (n < 1.0f) return 1;
     return static_cast<int>(n);
 }
 
-std::vector<glm::vec3> PoolMapGenerator::GetWallPoints(const BSPNode& a, const BSPNode& b, int count, float y) const {
-    if (!map) {
+std::vector<glm::vec3> TunnelSlides::GetWallPoints(const BSPNode& a, const BSPNode& b, int count, float y) const {
+    if (!mainMap_) {
         engine::Debug::LogError("GetWallPoints: the generator has no map to take the cell size from");
         return {};
     }
@@ -124,10 +127,10 @@ std::vector<glm::vec3> PoolMapGenerator::GetWallPoints(const BSPNode& a, const B
         return {};
     }
     engine::Debug::Log(fmt::format("✅ Edge length: {}", span->Length()));
-    return GetSlideEntryPoints(*span, count, y, map->cellSize);
+    return GetSlideEntryPoints(*span, count, y, mainMap_->cellSize);
 }
 
-std::optional<EdgeSpan> PoolMapGenerator::GetSharedEdge(const BSPNode& a, const BSPNode& b) {
+std::optional<EdgeSpan> TunnelSlides::GetSharedEdge(const BSPNode& a, const BSPNode& b) {
     const engine::RectInt& ra = a.rect;
     const engine::RectInt& rb = b.rect;
     const int yLo = std::max(ra.yMin(), rb.yMin());
@@ -146,7 +149,7 @@ std::optional<EdgeSpan> PoolMapGenerator::GetSharedEdge(const BSPNode& a, const 
     return std::nullopt;
 }
 
-std::vector<glm::vec3> PoolMapGenerator::GetSlideEntryPoints(const EdgeSpan& span, int count, float y, int cellSize) {
+std::vector<glm::vec3> TunnelSlides::GetSlideEntryPoints(const EdgeSpan& span, int count, float y, int cellSize) {
     if (count <= 0) return {};
     const float length = span.Length();
     if (length < 0.01f) {
@@ -167,8 +170,8 @@ std::vector<glm::vec3> PoolMapGenerator::GetSlideEntryPoints(const EdgeSpan& spa
     return points;
 }
 
-SlideData PoolMapGenerator::CreateAdvancedSlide(glm::vec3 entryPoint, glm::vec3 entryInner, glm::vec3 exitInner,
-                                                glm::vec3 exitPoint) {
+SlideData TunnelSlides::CreateAdvancedSlide(glm::vec3 entryPoint, glm::vec3 entryInner, glm::vec3 exitInner,
+                                            glm::vec3 exitPoint) {
     // In one cell, along x at the entry height, along z while changing
     // height, and out one cell.
     const glm::vec3 corner(exitInner.x, entryInner.y, entryInner.z);
@@ -187,21 +190,20 @@ SlideData PoolMapGenerator::CreateAdvancedSlide(glm::vec3 entryPoint, glm::vec3 
     return slide;
 }
 
-std::vector<glm::vec3> PoolMapGenerator::GenerateStraightLine(glm::vec3 start, glm::vec3 dir, float length,
-                                                              float step) {
+std::vector<glm::vec3> TunnelSlides::GenerateStraightLine(glm::vec3 start, glm::vec3 dir, float length,
+                                                          float step) {
     const int n = static_cast<int>(std::ceil(length / step));
     std::vector<glm::vec3> points;
     for (int i = 0; i <= n; ++i) points.push_back(start + dir * step * static_cast<float>(i));
     return points;
 }
 
-std::vector<glm::vec3> PoolMapGenerator::GenerateSpiral(glm::vec3 start, int count, float radius, float heightStep,
-                                                        float angleStep) {
-    constexpr float kDegToRad = 3.1415927f / 180.0f;
+std::vector<glm::vec3> TunnelSlides::GenerateSpiral(glm::vec3 start, int count, float radius, float heightStep,
+                                                    float angleStep) {
     std::vector<glm::vec3> points;
     float angle = 0.0f;
     for (int i = 0; i < count; ++i) {
-        const float radians = angle * kDegToRad;
+        const float radians = angle * engine::Mathf::Deg2Rad;
         points.emplace_back(start.x + std::cos(radians) * radius, start.y - static_cast<float>(i) * heightStep,
                             start.z + std::sin(radians) * radius);
         angle += angleStep;
@@ -209,11 +211,11 @@ std::vector<glm::vec3> PoolMapGenerator::GenerateSpiral(glm::vec3 start, int cou
     return points;
 }
 
-void PoolMapGenerator::CreateWallHole(glm::vec3 pos, glm::vec3 dir) {
-    if (!holePrefab) {
+void TunnelSlides::CreateWallHole(glm::vec3 pos, glm::vec3 dir) const {
+    if (!holePrefab_) {
         engine::Debug::LogError("holePrefab is not assigned!");
         return;
     }
     // Top level of the scene: no clear of the built map removes it.
-    engine::Instantiate(holePrefab.get(), pos, engine::Quaternion::LookRotation(dir, glm::vec3(0.0f, 1.0f, 0.0f)));
+    engine::Instantiate(holePrefab_.get(), pos, engine::Quaternion::LookRotation(dir, glm::vec3(0.0f, 1.0f, 0.0f)));
 }

@@ -1,5 +1,7 @@
-// The main map's last fittings to the finished hall: ceiling steps closed,
-// large-pool slides fitted, and a way out of the water every ride ends in.
+#include "Scripts/Generation/HallFitting.h"
+
+#include <optional>
+#include <string>
 
 #include <fmt/format.h>
 
@@ -7,7 +9,6 @@
 #include "Scripts/Generation/CeilingSteps.h"
 #include "Scripts/Generation/LargePoolFitter.h"
 #include "Scripts/Generation/PoolExits.h"
-#include "Scripts/Generation/PoolMapGenerator.h"
 #include "Scripts/Generation/SlideRules.h"
 #include "engine/core/Log.h"
 
@@ -27,18 +28,18 @@ std::string PoolOf(const PoolMapData& data, const SlideData& slide) {
 
 }  // namespace
 
-void PoolMapGenerator::CloseCeilingSteps(PoolMapData& data) {
+void HallFitting::CloseCeilingSteps(PoolMapData& data) {
     const HallGeometry hall(data);
     for (const CeilingSteps::Step& step : CeilingSteps::Open(hall, data.ceilingDividers))
         for (const CeilingDividerData& panel : CeilingSteps::Panels(step, hall.cellSize()))
             data.ceilingDividers.push_back(panel);
 }
 
-void PoolMapGenerator::FitLargePoolSlides(PoolMapData& data) {
+void HallFitting::FitLargePoolSlides(PoolMapData& data) {
     LargePoolFitter::Fit(data);
 }
 
-void PoolMapGenerator::AddPoolExits(PoolMapData& data) {
+void HallFitting::AddPoolExits(PoolMapData& data) {
     const PoolExits exits(data);
     const HallGeometry hall(data);
     for (const SlideData& slide : data.slides) {
