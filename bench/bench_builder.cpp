@@ -17,6 +17,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/math/Mathf.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsModule.h"
 #include "engine/render/Mesh.h"
@@ -61,7 +62,7 @@ SlideData HelixSlide(const glm::vec3& start, float side) {
     for (int i = 0; i <= 8; ++i) slide.points.push_back(start + (entryEnd - start) * (i * 0.125f));
     const float a0 = std::atan2(entryEnd.z - centre.z, entryEnd.x - centre.x);
     for (int i = 1; i <= 120; ++i) {
-        const float t = i / 120.0f, angle = a0 + 2.75f * side * 6.2831853f * t;
+        const float t = i / 120.0f, angle = a0 + 2.75f * side * (2.0f * engine::Mathf::PI) * t;
         slide.points.push_back({centre.x + std::cos(angle) * 8, entryEnd.y - t * 11, centre.z + std::sin(angle) * 8});
     }
     const glm::vec3 last = slide.points.back(), d = glm::normalize(last - slide.points[slide.points.size() - 2]);

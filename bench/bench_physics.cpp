@@ -12,6 +12,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/math/Mathf.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/MeshCollider.h"
@@ -169,10 +170,10 @@ std::shared_ptr<engine::Mesh> TubeMesh() {
     std::vector<glm::vec3> vertices;
     std::vector<int> triangles;
     for (int i = 0; i <= kSpans; ++i) {
-        const float t = 6.0f * 3.14159265f * i / kSpans;
+        const float t = 6.0f * engine::Mathf::PI * i / kSpans;
         const glm::vec3 axis(6.0f * std::cos(t), 20.0f - 2.0f * t, 6.0f * std::sin(t));
         for (int s = 0; s < kSides; ++s) {
-            const float a = 2.0f * 3.14159265f * s / kSides;
+            const float a = 2.0f * engine::Mathf::PI * s / kSides;
             const glm::vec3 out(std::cos(a) * std::cos(t), std::sin(a), std::cos(a) * std::sin(t));
             vertices.push_back(axis + 1.5f * out);
         }

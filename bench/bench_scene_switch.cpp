@@ -10,8 +10,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "Scenes/Game/GameFacilities.h"
-#include "Scenes/Game/GameScenes.h"
+#include "Scenes/GameFacilities.h"
+#include "Scenes/SceneRegistry.h"
 #include "Scripts/Game/TitleManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Lifecycle.h"
@@ -33,7 +33,7 @@ double TimedStep(engine::Engine& eng) {
     return std::chrono::duration<double, std::milli>(Clock::now() - begin).count();
 }
 
-bool InGameScene() { return engine::SceneManager::GetActiveScene().name() == GameScenes::kGameScene; }
+bool InGameScene() { return engine::SceneManager::GetActiveScene().name() == SceneNames::kGameScene; }
 
 void TitleToGameSwitch(benchmark::State& state) {
     engine::Debug::SetEcho(false);
@@ -48,14 +48,14 @@ void TitleToGameSwitch(benchmark::State& state) {
         state.SkipWithError("no GL context (needs SDL_VIDEODRIVER=offscreen or a display)");
         return;
     }
-    GameScenes::RegisterAll();
+    SceneRegistry::RegisterAll();
 
     double coldMs = -1.0;
     double nextFrameMs = 0.0;
     double slowestPreloadMs = 0.0;
     for (auto _ : state) {
         state.PauseTiming();
-        GameScenes::StartIn(GameScenes::kTitleScene);
+        SceneRegistry::StartIn(SceneNames::kTitleScene);
         eng.RunFrames(2, kFrame);
         std::vector<TitleManager*> titles = engine::FindObjectsOfType<TitleManager>();
         if (titles.empty()) {

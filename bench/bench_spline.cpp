@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Log.h"
+#include "engine/math/Mathf.h"
 #include "engine/render/Mesh.h"
 #include "engine/spline/SplineContainer.h"
 #include "engine/spline/SplineExtrude.h"
@@ -24,7 +25,7 @@ std::vector<glm::vec3> HelixPoints() {
     std::vector<glm::vec3> points;
     for (int i = 0; i < kPoints; ++i) {
         const float turns = kTurns * static_cast<float>(i) / (kPoints - 1);
-        const float angle = 2.0f * 3.14159265f * turns;
+        const float angle = 2.0f * engine::Mathf::PI * turns;
         points.emplace_back(kHelixRadius * std::cos(angle), 20.0f - kDropPerTurn * turns, kHelixRadius * std::sin(angle));
     }
     return points;

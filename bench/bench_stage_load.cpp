@@ -11,7 +11,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "Scenes/Game/GameScenes.h"
+#include "Scenes/SceneRegistry.h"
 #include "Scripts/Game/GameManager.h"
 #include "Scripts/Game/GameStageContext.h"
 #include "Scripts/MapModel/PoolMapStageLoader.h"
@@ -38,9 +38,9 @@ struct GameScene {
         window.headless = true;
         engine::RenderSystem::Init(window);
         engine::UISystem::Init();
-        GameScenes::RegisterAll();
+        SceneRegistry::RegisterAll();
         GameStageContext::selectedStageIndex = stageNo;
-        GameScenes::StartIn(GameScenes::kGameScene);
+        SceneRegistry::StartIn(SceneNames::kGameScene);
         gm = GameManager::Instance.get();
         eng.RunUntil([&] { return gm->started() && !gm->isLoadingStage(); }, 100, kFrame);
     }

@@ -16,8 +16,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "Scenes/Game/GameFacilities.h"
-#include "Scenes/Game/GameScenes.h"
+#include "Scenes/GameFacilities.h"
+#include "Scenes/SceneRegistry.h"
 #include "Scripts/Game/GameManager.h"
 #include "Scripts/Game/GameStageContext.h"
 #include "Scripts/Game/TitleManager.h"
@@ -71,13 +71,13 @@ public:
 
     static GameManager* Loaded() {
         GameManager* gm = GameManager::Instance.get();
-        return InScene(GameScenes::kGameScene) && gm && gm->started() && !gm->isLoadingStage() ? gm : nullptr;
+        return InScene(SceneNames::kGameScene) && gm && gm->started() && !gm->isLoadingStage() ? gm : nullptr;
     }
 
     // From the title: choose stageNo and play it.
     bool ChooseOnTitle(int stageNo) {
         TitleManager* title = nullptr;
-        if (!StepUntil([&] { return InScene(GameScenes::kTitleScene) && (title = FindTitle()); })) return false;
+        if (!StepUntil([&] { return InScene(SceneNames::kTitleScene) && (title = FindTitle()); })) return false;
         eng_.Step(kFrame);
         title->ButtonStart();
         title->OnClickStage(stageNo);
@@ -124,8 +124,8 @@ void StageLoadSoak(benchmark::State& state) {
         state.SkipWithError("no GL context (needs SDL_VIDEODRIVER=offscreen or a display)");
         return;
     }
-    GameScenes::RegisterAll();
-    GameScenes::StartIn(GameScenes::kTitleScene);
+    SceneRegistry::RegisterAll();
+    SceneRegistry::StartIn(SceneNames::kTitleScene);
 
     for (auto _ : state) {
         const auto begin = std::chrono::steady_clock::now();

@@ -22,9 +22,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include "Scenes/Game/GameFacilities.h"
-#include "Scenes/Game/GameScenes.h"
+#include "Scenes/GameFacilities.h"
 #include "Scenes/Player/SoundManagerTemplate.h"
+#include "Scenes/SceneRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/RenderSystem.h"
@@ -45,12 +45,12 @@ int RunChild(bool gl, bool decodeMusic) {
     window.headless = !gl;
     window.vsync = false;
     GameFacilities::Start(window, true);
-    GameScenes::RegisterAll();
+    SceneRegistry::RegisterAll();
     std::vector<std::shared_ptr<engine::AudioClip>> decoded;
     if (decodeMusic)
         decoded =
             SoundManagerTemplate::LoadClips(SoundManagerTemplate::kMusicIndex, engine::AudioClipLoad::Decompressed);
-    GameScenes::StartIn(GameScenes::kTitleScene);
+    SceneRegistry::StartIn(SceneNames::kTitleScene);
     eng.Step(1.0f / 60.0f);
     engine::RenderSystem::Current()->WaitForGpu();
     const char ready = kReady;

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "Scenes/Game/GameFacilities.h"
-#include "Scenes/Game/GameScenes.h"
+#include "Scenes/GameFacilities.h"
+#include "Scenes/SceneRegistry.h"
 #include "Scripts/Game/GameStageContext.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -80,12 +80,12 @@ int main(int argc, char** argv) {
 
     engine::Engine engine;
     StartFacilities(*options);
-    GameScenes::RegisterAll(options->developer);
+    SceneRegistry::RegisterAll(options->developer);
     if (options->stage > 0) {
         GameStageContext::selectedStageIndex = options->stage;
-        GameScenes::StartIn(GameScenes::kGameScene);
+        SceneRegistry::StartIn(SceneNames::kGameScene);
     } else {
-        GameScenes::StartIn(GameScenes::kTitleScene);
+        SceneRegistry::StartIn(SceneNames::kTitleScene);
     }
 
     if (options->frames > 0 || !options->show.empty() || !options->screenshot.empty()) {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "Scenes/Game/PhoneLayout.h"
-#include "Scenes/Game/SpanAcross.h"
+#include "Scenes/Common/PhoneLayout.h"
+#include "Scenes/Common/SpanAcross.h"
 #include "Scripts/Game/GameManager.h"
 #include "Scripts/Game/StageTitleUI.h"
 #include "engine/core/GameObject.h"

@@ -1,10 +1,10 @@
 #include "Scenes/Game/GameScene.h"
 
-#include "Scenes/Game/DebugLineToggle.h"
+#include "Scenes/Common/SceneEssentials.h"
 #include "Scenes/Game/GamePanels.h"
-#include "Scenes/Game/SceneEssentials.h"
 #include "Scenes/Player/MobileControls.h"
 #include "Scenes/Player/PlayerTemplate.h"
+#include "Scripts/Diagnostics/DebugLineToggle.h"
 #include "Scripts/Game/GameManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifecycle.h"
@@ -38,7 +38,7 @@ void GameScene::Build(bool developer) {
     SceneEssentials::Lighting();
 
     auto* game = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
-    game->generator = SceneEssentials::Generator(kCellSize);
+    game->generator = SceneEssentials::Generator();
     game->stageBgmIndexes = kStageBgm;
     WirePlayer(game, game->generator.get());
 
@@ -51,5 +51,5 @@ void GameScene::Build(bool developer) {
     const std::vector<engine::Button*> clearButtons = game->canvasGameClear->GetComponentsInChildren<engine::Button>(true);
     game->buttonNextStage = clearButtons.front();
     game->buttonGoTitle = clearButtons.back();
-    if (developer) game->playerDebugDisplay = DebugLineToggle::Place(game->generator->builder->playerObject.get());
+    if (developer) game->playerDebugDisplay = SceneEssentials::DebugLine(game->generator->builder->playerObject.get());
 }

@@ -5,9 +5,6 @@
 // touch-control, menu and clear panels, run by GameManager.
 class GameScene {
 public:
-    static constexpr const char* kName = "GameScene";
-    static constexpr int kCellSize = 4;  // the shipped stages' cell size
-
     // developer adds the debug line (F3).
     static void Build(bool developer);
 };

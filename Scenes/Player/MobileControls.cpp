@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "Scenes/Game/PhoneLayout.h"
+#include "Scenes/Common/PhoneLayout.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "Scenes/Game/PhoneLayout.h"
-#include "Scenes/Game/SceneEssentials.h"
-#include "Scenes/Game/SpanAcross.h"
-#include "Scenes/Title/InputHint.h"
+#include "Scenes/Common/PhoneLayout.h"
+#include "Scenes/Common/SceneEssentials.h"
+#include "Scenes/Common/SceneNames.h"
+#include "Scenes/Common/SpanAcross.h"
 #include "Scenes/Title/TitleBackdrop.h"
 #include "Scripts/Game/TitleManager.h"
 #include "Scripts/MapModel/PoolMapStageLoader.h"
@@ -13,6 +13,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Font.h"
+#include "engine/ui/InputHint.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -53,7 +54,7 @@ GameObject* BuildTitlePanel(GameObject* canvas, TitleManager* title, bool withDe
         ->AddListener([title] { title->OnClickExit(); });
     if (withDeveloperTools) {
         UIFactory::Button(panel, "ButtonMapPicker", "MAP PICKER", {1.0f, 1.0f}, {-40.0f, -40.0f}, {340.0f, kButtonHeight})
-            ->AddListener([] { engine::SceneManager::LoadScene("MapSelectScene"); });
+            ->AddListener([] { engine::SceneManager::LoadScene(SceneNames::kMapSelectScene); });
     }
     return panel;
 }
@@ -89,10 +90,8 @@ GameObject* BuildLoadingPanel(GameObject* canvas, TitleManager* title) {
     engine::Text* tip = UIFactory::Label(panel, "Hint", "", 36.0f);
     tip->SetColor({0.62f, 0.78f, 0.92f, 1.0f});
     SpanAcross(tip->rectTransform(), 0.68f, 1400.0f, 100.0f, 90.0f);
-    auto* hint = tip->gameObject()->AddComponent<InputHint>();
-    hint->label = tip;
-    hint->keyboardText = "Tip: hold Shift to sprint, Space to jump.";
-    hint->touchText = "Tip: hold RUN to sprint, tap JUMP to jump.";
+    tip->gameObject()->AddComponent<engine::InputHint>()->Set(tip, "Tip: hold Shift to sprint, Space to jump.",
+                                                              "Tip: hold RUN to sprint, tap JUMP to jump.");
     return panel;
 }
 

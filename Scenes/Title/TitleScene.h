@@ -4,7 +4,6 @@
 // shipped stage, and the loading panel with its bar, run by TitleManager.
 class TitleScene {
 public:
-    static constexpr const char* kName = "TitleScene";
     // Builds the scene's objects (called by the scene manager).
     // withDeveloperTools adds a button to the map picker scene.
     static void Build(bool withDeveloperTools);

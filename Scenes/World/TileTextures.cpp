@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/math/Mathf.h"
+
 namespace {
 
 // A small fixed hash, so the tiles look the same on every run.
@@ -75,7 +77,7 @@ std::shared_ptr<engine::Texture2D> TileTextures::Painting(int variant) {
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
             const float fx = static_cast<float>(x) / size, fy = static_cast<float>(y) / size;
-            const float band = 0.5f + 0.5f * std::sin((fy * 3.0f + 0.3f * variant) * 6.2831853f);
+            const float band = 0.5f + 0.5f * std::sin((fy * 3.0f + 0.3f * variant) * (2.0f * engine::Mathf::PI));
             engine::Color32 c = Mix(colors[0], colors[1], band * fx);
             const float dx = fx - 0.35f - 0.15f * variant, dy = fy - 0.6f;
             if (dx * dx + dy * dy < 0.04f) c = colors[2];

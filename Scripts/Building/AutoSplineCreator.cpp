@@ -3,13 +3,8 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/math/Mathf.h"
 #include "engine/spline/SplineContainer.h"
-
-namespace {
-
-constexpr float kPi = 3.1415927f;
-
-}  // namespace
 
 const engine::CommandTable<AutoSplineCreator>& AutoSplineCreator::Commands() {
     static const engine::CommandTable<AutoSplineCreator> table = {
@@ -31,7 +26,7 @@ engine::Spline AutoSplineCreator::MakeBend(float length, float curveAmount, int 
     engine::Spline spline;
     for (int i = 0; i < pointCount; ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(pointCount - 1);
-        const float s = std::sin(t * kPi * 0.5f) * curveAmount;
+        const float s = std::sin(t * engine::Mathf::PI * 0.5f) * curveAmount;
         spline.Add(engine::BezierKnot(glm::vec3(curveRight ? s : -s, 0.0f, t * length)));
     }
     spline.SetClosed(false);

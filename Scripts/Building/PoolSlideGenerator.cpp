@@ -4,13 +4,12 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/math/Mathf.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 
 namespace {
-
-constexpr float kPi = 3.1415927f;
 
 bool HasCurve(const std::vector<engine::Ref<engine::Transform>>& markers) {
     return markers.size() >= 2;
@@ -106,7 +105,7 @@ std::vector<glm::vec3> PoolSlideGenerator::GenerateStraightLine(glm::vec3 start,
 
 std::vector<glm::vec3> PoolSlideGenerator::GenerateSpiral(int count, float radius, float heightStep, float angleDeg,
                                                           float startY) {
-    const float stepRadians = angleDeg * kPi / 180.0f;
+    const float stepRadians = angleDeg * engine::Mathf::PI / 180.0f;
     std::vector<glm::vec3> points;
     for (int i = 0; i < count; ++i) {
         const float angle = stepRadians * static_cast<float>(i);
@@ -135,7 +134,7 @@ std::shared_ptr<engine::Mesh> PoolSlideGenerator::GenerateTubeMeshFromPoints(
         const glm::vec3 side = engine::Vector3::Normalize(engine::Vector3::Cross(reference, d)) * slideRadius;
         const glm::vec3 lift = engine::Vector3::Normalize(engine::Vector3::Cross(d, side)) * slideRadius;
         for (int s = 0; s < sides; ++s) {
-            const float theta = (static_cast<float>(s) * 6.2831855f) / static_cast<float>(sides);
+            const float theta = (static_cast<float>(s) * (2.0f * engine::Mathf::PI)) / static_cast<float>(sides);
             vertices.push_back(points[k] + side * std::cos(theta) + lift * std::sin(theta));
         }
     }

@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr float kPi = 3.1415927f;
-
 float Fraction(int i, int resolution) {
     return static_cast<float>(i) / static_cast<float>(resolution);
 }
@@ -41,7 +39,7 @@ std::vector<glm::vec3> SlidePattern::SCurve(glm::vec3 start, glm::vec3 end, int 
     for (int i = 0; i <= resolution; ++i) {
         const float t = Fraction(i, resolution);
         const float c = engine::Mathf::Clamp01(t);
-        points.push_back(start + (fixedEnd - start) * c + side * (std::sin(2.0f * kPi * t) * width));
+        points.push_back(start + (fixedEnd - start) * c + side * (std::sin(2.0f * engine::Mathf::PI * t) * width));
     }
     return points;
 }
@@ -52,7 +50,7 @@ std::vector<glm::vec3> SlidePattern::Spiral(glm::vec3 start, glm::vec3 end, int 
     for (int i = 0; i <= resolution; ++i) {
         const float t = Fraction(i, resolution);
         const float c = engine::Mathf::Clamp01(t);
-        const float angle = 2.0f * kPi * t * static_cast<float>(turns);
+        const float angle = 2.0f * engine::Mathf::PI * t * static_cast<float>(turns);
         points.emplace_back(start.x + (end.x - start.x) * c + std::cos(angle) * radius,
                             start.y - (start.y - fixedEnd.y) * t,
                             start.z + (end.z - start.z) * c + std::sin(angle) * radius);

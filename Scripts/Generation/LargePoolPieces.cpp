@@ -9,9 +9,6 @@
 
 namespace {
 
-// The single-precision pi the slide helix is computed with.
-constexpr float kSlidePi = 3.1415927f;
-
 // Library trigonometry in double, narrowed like the rest of the slide maths.
 float Cos(float angle) { return static_cast<float>(std::cos(static_cast<double>(angle))); }
 float Sin(float angle) { return static_cast<float>(std::sin(static_cast<double>(angle))); }
@@ -75,7 +72,7 @@ std::vector<glm::vec3> LargePoolPieces::LoopRamp(glm::vec3 start, glm::vec3 forw
     for (int i = 0; i <= 8; ++i) points.push_back(engine::Vector3::Lerp(start, entryEnd, static_cast<float>(i) * 0.125f));
 
     const float startAngle = Atan2(entryEnd.z - centre.z, entryEnd.x - centre.x);
-    const float sweep = turns * side * kSlidePi * 2.0f;
+    const float sweep = turns * side * engine::Mathf::PI * 2.0f;
     for (int i = 1; i <= segments; ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(segments);
         const float angle = startAngle + sweep * t;

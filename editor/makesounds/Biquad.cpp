@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "Signal.h"
+#include "engine/math/Mathf.h"
 
 namespace {
 
@@ -14,7 +14,7 @@ struct Angle {
 
 Angle AngleOf(float hertz, float q) {
     const float clamped = std::clamp(hertz, 10.0f, 0.45f * kSampleRate);
-    const float w = 2.0f * std::numbers::pi_v<float> * clamped / kSampleRate;
+    const float w = 2.0f * engine::Mathf::PI * clamped / kSampleRate;
     return {std::cos(w), std::sin(w) / (2.0f * q)};
 }
 

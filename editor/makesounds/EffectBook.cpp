@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <numbers>
 
 #include "Biquad.h"
 #include "Envelope.h"
@@ -12,10 +11,11 @@
 #include "Oscillator.h"
 #include "Reverb.h"
 #include "StereoMix.h"
+#include "engine/math/Mathf.h"
 
 namespace {
 
-constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
+constexpr float kTwoPi = 2.0f * engine::Mathf::PI;
 
 float TimeOf(size_t i) { return static_cast<float>(i) / kSampleRate; }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/math/Mathf.h"
+
 // Amplitude shapes over time, in seconds.
 struct Envelope {
     // Rises over attack, then decays with time constant tau.
@@ -26,6 +28,6 @@ struct Envelope {
         if (t < 0.0f || t > length) return 0.0f;
         const float x = t / length;
         const float u = x < peakAt ? x / peakAt : 1.0f - (x - peakAt) / (1.0f - peakAt);
-        return 0.5f - 0.5f * std::cos(3.14159265f * u);
+        return 0.5f - 0.5f * std::cos(engine::Mathf::PI * u);
     }
 };

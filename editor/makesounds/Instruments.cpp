@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <numbers>
 
 #include "Biquad.h"
 #include "Envelope.h"
 #include "Noise.h"
 #include "Oscillator.h"
+#include "engine/math/Mathf.h"
 
 namespace {
 
-constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
+constexpr float kTwoPi = 2.0f * engine::Mathf::PI;
 constexpr float kHighestPartial = 10000.0f;  // below the 11 kHz limit of the rate
 
 float TimeOf(size_t i) { return static_cast<float>(i) / kSampleRate; }

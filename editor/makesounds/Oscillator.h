@@ -1,9 +1,9 @@
 #pragma once
 
 #include <cmath>
-#include <numbers>
 
 #include "Signal.h"
+#include "engine/math/Mathf.h"
 
 // A phase-accumulating oscillator; the frequency may change every sample.
 class Oscillator {
@@ -11,7 +11,7 @@ public:
     explicit Oscillator(float phase = 0.0f) : phase_(phase) {}
 
     float Sine(float hertz) {
-        const float out = std::sin(2.0f * std::numbers::pi_v<float> * phase_);
+        const float out = std::sin(2.0f * engine::Mathf::PI * phase_);
         Advance(hertz);
         return out;
     }

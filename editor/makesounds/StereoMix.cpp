@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
+
+#include "engine/math/Mathf.h"
 
 void StereoMix::Add(const Signal& part, float atSeconds, float gain, float pan) {
-    const float angle = (std::clamp(pan, -1.0f, 1.0f) + 1.0f) * std::numbers::pi_v<float> / 4.0f;
+    const float angle = (std::clamp(pan, -1.0f, 1.0f) + 1.0f) * engine::Mathf::PI / 4.0f;
     left_.Mix(part, atSeconds, gain * std::cos(angle));
     right_.Mix(part, atSeconds, gain * std::sin(angle));
 }

@@ -7,8 +7,8 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
-#include "Scenes/Game/GameFacilities.h"
-#include "Scenes/Game/GameScenes.h"
+#include "Scenes/GameFacilities.h"
+#include "Scenes/SceneRegistry.h"
 #include "Scripts/Game/GameManager.h"
 #include "Scripts/Game/GameStageContext.h"
 #include "engine/core/Engine.h"
@@ -58,11 +58,11 @@ protected:
         engine::InputSystem::Current()->SetTouchOnly(touchOnly);
         engine::Screen::SetHeadlessDpi(dpi);
         screen = glm::vec2(size);
-        GameScenes::RegisterAll(developer);
+        SceneRegistry::RegisterAll(developer);
     }
     void StartInStage(int stage) {
         GameStageContext::selectedStageIndex = stage;
-        GameScenes::StartIn(GameScenes::kGameScene);
+        SceneRegistry::StartIn(SceneNames::kGameScene);
         ASSERT_TRUE(RunUntil([stage] { return StageLoaded(stage); }, 300));
     }
 

@@ -147,7 +147,7 @@ protected:
 
 TEST_P(ScreenShapesTest, EveryScreenFitsAndEveryButtonTakesAFinger) {
     Start(GetParam().size, true, true, kDpi);
-    GameScenes::StartIn(GameScenes::kTitleScene);
+    SceneRegistry::StartIn(SceneNames::kTitleScene);
     ASSERT_TRUE(RunUntil([] { return engine::GameObject::Find("AdBanner") != nullptr; }, 120)) << "the banner shows";
     Check("title", {"ButtonStart", "ButtonExit", "ButtonMapPicker"});
 

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "Scenes/Game/GameFacilities.h"
-#include "Scenes/Game/GameScenes.h"
+#include "Scenes/GameFacilities.h"
+#include "Scenes/SceneRegistry.h"
 #include "Scripts/Game/GameManager.h"
 #include "Scripts/Game/GameStageContext.h"
 #include "Scripts/Game/TitleManager.h"
@@ -33,8 +33,8 @@ protected:
         engine::Debug::Clear();
         GameStageContext::selectedStageIndex = 0;
         GameFacilities::StartHeadless();
-        GameScenes::RegisterAll();
-        GameScenes::StartIn(GameScenes::kTitleScene);
+        SceneRegistry::RegisterAll();
+        SceneRegistry::StartIn(SceneNames::kTitleScene);
     }
     ~TitleToSecondStageTest() override { engine::Debug::Clear(); }
 

@@ -102,7 +102,7 @@ TEST_F(GameOnScreenTest, OnAComputerTheTouchControlsSwitchWithTheLastInputDevice
 
 TEST_F(GameOnScreenTest, TheLoadingTipNamesTheControlsInUse) {
     Start({1920, 1080}, false);
-    GameScenes::StartIn(GameScenes::kTitleScene);
+    SceneRegistry::StartIn(SceneNames::kTitleScene);
     Frames(2);
     auto* title = engine::FindObjectOfType<TitleManager>();
     ASSERT_NE(title, nullptr);

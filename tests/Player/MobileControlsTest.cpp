@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Scenes/Game/PhoneLayout.h"
+#include "Scenes/Common/PhoneLayout.h"
 #include "Scenes/Player/MobileControls.h"
 #include "Scripts/Player/CharacterInputs.h"
 #include "engine/core/Engine.h"

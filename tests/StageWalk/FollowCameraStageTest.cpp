@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "Scenes/Game/GameFacilities.h"
-#include "Scenes/Game/GameScenes.h"
+#include "Scenes/GameFacilities.h"
 #include "Scenes/Player/PlayerTemplate.h"
+#include "Scenes/SceneRegistry.h"
 #include "Scripts/Game/GameManager.h"
 #include "Scripts/Game/GameStageContext.h"
 #include "Scripts/MapModel/PoolMapStageLoader.h"
@@ -37,8 +37,8 @@ protected:
         engine::Debug::Clear();
         GameFacilities::StartHeadless();
         GameStageContext::selectedStageIndex = GetParam();
-        GameScenes::RegisterAll();
-        GameScenes::StartIn(GameScenes::kGameScene);
+        SceneRegistry::RegisterAll();
+        SceneRegistry::StartIn(SceneNames::kGameScene);
     }
     ~FollowCameraStageTest() override { engine::Debug::Clear(); }
 

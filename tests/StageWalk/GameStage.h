@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "Scenes/Game/GameFacilities.h"
-#include "Scenes/Game/GameScenes.h"
+#include "Scenes/GameFacilities.h"
+#include "Scenes/SceneRegistry.h"
 #include "Scripts/Game/GameManager.h"
 #include "Scripts/Game/GameStageContext.h"
 #include "engine/core/Engine.h"
@@ -20,8 +20,8 @@ public:
         engine::Debug::Clear();
         GameFacilities::StartHeadless();
         GameStageContext::selectedStageIndex = stageNo;
-        GameScenes::RegisterAll();
-        GameScenes::StartIn(GameScenes::kGameScene);
+        SceneRegistry::RegisterAll();
+        SceneRegistry::StartIn(SceneNames::kGameScene);
     }
     ~GameStage() { engine::Debug::Clear(); }
 

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <type_traits>
 
 using engine::Mathf;
 
@@ -12,6 +15,15 @@ struct RoundCase {
     double value;
     int expected;
 };
+
+// The game's angles are written with the single-precision pi, 3.1415927f:
+// a double or a float one bit away would move every slide point and tube
+// vertex made from it.
+TEST(MathfPi, IsTheSinglePrecisionPi) {
+    static_assert(std::is_same_v<decltype(Mathf::PI), const float>);
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(Mathf::PI), 0x40490fdbu);
+    EXPECT_EQ(Mathf::PI, 3.1415927f);
+}
 
 TEST(MathfRound, HalvesGoToTheEvenNeighbour) {
     const RoundCase cases[] = {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/math/Mathf.h"
 #include "engine/spline/RotationMinimizingFrames.h"
 #include "engine/spline/Spline.h"
 #include "tests/engine_spline/SplineTestSupport.h"
@@ -50,7 +51,7 @@ TEST(RotationMinimizingFrames, HelixFrameTurnsAgainstFrenetAtTheTorsionRate) {
         const CurveFrame& f = frames[i];
         const glm::vec3 towardAxis = glm::normalize(glm::vec3(-f.position.x, 0.0f, -f.position.z));
         const float angle = AngleAbout(towardAxis, f.up, f.tangent);
-        if (i > 0) unwrapped += std::remainder(angle - previous, 2.0f * 3.14159265f);
+        if (i > 0) unwrapped += std::remainder(angle - previous, 2.0f * engine::Mathf::PI);
         previous = angle;
         turn.push_back(unwrapped);
     }

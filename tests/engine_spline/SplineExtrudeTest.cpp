@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Log.h"
+#include "engine/math/Mathf.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
@@ -24,8 +25,6 @@ using engine::SplineExtrude;
 using engine::TangentMode;
 
 namespace {
-
-constexpr float kPi = 3.14159265f;
 
 struct Tube {
     GameObject* object = nullptr;
@@ -107,7 +106,7 @@ TEST_F(SplineExtrudeTest, StraightTubeLayout) {
     EXPECT_EQ(mesh.triangleCount(), 20 * 30 * 2);
     EXPECT_EQ(tube.object->GetComponent<MeshFilter>()->sharedMesh(), tube.extrude->mesh());
 
-    const float circumference = 2.0f * kPi * 1.5f;
+    const float circumference = 2.0f * engine::Mathf::PI * 1.5f;
     for (int ring = 0; ring < 21; ++ring) {
         for (int side = 0; side <= 30; ++side) {
             const int i = ring * 31 + side;
@@ -194,7 +193,7 @@ TEST_F(SplineExtrudeTest, RebuildsOnItsOwnWhenTheSplineChanges) {
 TEST_F(SplineExtrudeTest, ClosedLoopMeetsItself) {
     std::vector<glm::vec3> loop;
     for (int i = 0; i < 8; ++i) {
-        const float a = 2.0f * kPi * i / 8.0f;
+        const float a = 2.0f * engine::Mathf::PI * i / 8.0f;
         loop.emplace_back(6.0f * std::cos(a), 1.5f * std::sin(3.0f * a), 6.0f * std::sin(a));
     }
     Tube tube = MakeTube(loop, 0.8f, 12);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
 #include "engine/spline/Spline.h"
 #include "tests/engine_spline/SplineTestSupport.h"
@@ -66,11 +67,11 @@ TEST_F(SplineTest, OpenSplinesClampAndClosedOnesWrap) {
 TEST_F(SplineTest, SmoothClosedLoopIsContinuousThroughItsSeam) {
     std::vector<glm::vec3> circle;
     for (int i = 0; i < 6; ++i) {
-        const float a = 2.0f * 3.14159265f * i / 6.0f;
+        const float a = 2.0f * engine::Mathf::PI * i / 6.0f;
         circle.emplace_back(3.0f * std::cos(a), 0.0f, 3.0f * std::sin(a));
     }
     const Spline loop = Through(circle, TangentMode::AutoSmooth, true);
-    EXPECT_NEAR(loop.GetLength(), 2.0f * 3.14159265f * 3.0f, 0.15f);
+    EXPECT_NEAR(loop.GetLength(), 2.0f * engine::Mathf::PI * 3.0f, 0.15f);
     ExpectNear(loop.EvaluateTangent(0.0f), loop.EvaluateTangent(1.0f), 1e-4f);
     ExpectNear(loop.EvaluateTangent(0.0f), glm::vec3(0, 0, 1), 1e-4f);
     ExpectNear(loop.EvaluateTangent(0.999f), loop.EvaluateTangent(0.001f), 0.02f);

@@ -6,6 +6,7 @@
 #include <glm/glm.hpp>
 #include <gtest/gtest.h>
 
+#include "engine/math/Mathf.h"
 #include "engine/spline/Spline.h"
 
 // A vertical helix winding about the y axis and dropping as it turns.
@@ -15,10 +16,10 @@ struct Helix {
     float turns = 3.0f;
     int points = 137;
 
-    float Angle(int i) const { return 2.0f * 3.14159265f * turns * static_cast<float>(i) / (points - 1); }
+    float Angle(int i) const { return 2.0f * engine::Mathf::PI * turns * static_cast<float>(i) / (points - 1); }
     glm::vec3 Point(int i) const {
         const float a = Angle(i);
-        return {radius * std::cos(a), -dropPerTurn * a / (2.0f * 3.14159265f), radius * std::sin(a)};
+        return {radius * std::cos(a), -dropPerTurn * a / (2.0f * engine::Mathf::PI), radius * std::sin(a)};
     }
     engine::Spline MakeSpline(engine::TangentMode mode) const {
         engine::Spline spline;
@@ -28,7 +29,7 @@ struct Helix {
     // Torsion of the continuous helix, the turn rate of a rotation-minimising
     // frame about the tangent relative to the Frenet frame.
     float Torsion() const {
-        const float pitch = dropPerTurn / (2.0f * 3.14159265f);
+        const float pitch = dropPerTurn / (2.0f * engine::Mathf::PI);
         return pitch / (radius * radius + pitch * pitch);
     }
 };

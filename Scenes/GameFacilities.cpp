@@ -1,4 +1,4 @@
-#include "Scenes/Game/GameFacilities.h"
+#include "Scenes/GameFacilities.h"
 
 #include <memory>
 

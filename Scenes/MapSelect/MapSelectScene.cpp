@@ -1,10 +1,8 @@
-#include "Scenes/Game/MapSelectScene.h"
+#include "Scenes/MapSelect/MapSelectScene.h"
 
-#include "Scenes/Game/ColumnLayout.h"
-#include "Scenes/Game/DebugLineToggle.h"
-#include "Scenes/Game/GameScene.h"
-#include "Scenes/Game/PhoneLayout.h"
-#include "Scenes/Game/SceneEssentials.h"
+#include "Scenes/Common/PhoneLayout.h"
+#include "Scenes/Common/SceneEssentials.h"
+#include "Scenes/Common/SceneNames.h"
 #include "Scenes/Player/PlayerTemplate.h"
 #include "Scripts/Game/MapSelectUI.h"
 #include "Scripts/Generation/PoolMapGenerator.h"
@@ -12,11 +10,12 @@
 #include "engine/core/Lifecycle.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ColumnLayout.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/UIStyle.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
+#include "engine/ui/UIStyle.h"
 
 namespace {
 
@@ -55,17 +54,17 @@ void MapSelectScene::Build() {
     SceneEssentials::PlaceSingletons();
     SceneEssentials::MainCamera();
     SceneEssentials::Lighting();
-    PoolMapGenerator* generator = SceneEssentials::Generator(GameScene::kCellSize);
+    PoolMapGenerator* generator = SceneEssentials::Generator();
     GameObject* player = engine::Instantiate(PlayerTemplate::Create());
     player->SetName("Player");
     generator->builder->playerObject = player;
-    DebugLineToggle::Place(player);
+    SceneEssentials::DebugLine(player);
 
     GameObject* canvas = UIFactory::ShortSideCanvas("Canvas MapSelect");
     // Down the left side, below the banner's height (on an upright phone the
     // banner spans the top).
     UIFactory::Button(canvas, "ButtonTitle", "TITLE", {0.0f, 0.0f}, {kMargin, PhoneLayout::kBannerHeight + kMargin}, kRowSize)
-        ->AddListener([] { engine::SceneManager::LoadScene("TitleScene"); });
+        ->AddListener([] { engine::SceneManager::LoadScene(SceneNames::kTitleScene); });
     // From below the title button down to the bottom margin.
     GameObject* content = UIFactory::Element(canvas, "Content", {0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f});
     auto* area = content->GetComponent<engine::RectTransform>();
@@ -73,8 +72,7 @@ void MapSelectScene::Build() {
     area->SetAnchors({0.0f, 0.0f}, {0.0f, 1.0f});
     area->SetAnchoredPosition({kMargin, top});
     area->SetSizeDelta({kRowSize.x, -(top + kMargin)});
-    auto* layout = content->AddComponent<ColumnLayout>();
-    layout->rowSize = kRowSize;
+    content->AddComponent<engine::ColumnLayout>()->SetRowSize(kRowSize);
 
     auto* picker = GameObject::Create("MapSelectUI")->AddComponent<MapSelectUI>();
     picker->contentParent = content->transform();

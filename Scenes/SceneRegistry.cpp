@@ -1,7 +1,7 @@
-#include "Scenes/Game/GameScenes.h"
+#include "Scenes/SceneRegistry.h"
 
 #include "Scenes/Game/GameScene.h"
-#include "Scenes/Game/MapSelectScene.h"
+#include "Scenes/MapSelect/MapSelectScene.h"
 #include "Scenes/Title/TitleScene.h"
 #include "Scripts/Game/GameStageContext.h"
 #include "Scripts/MapModel/PoolMapStageLoader.h"
@@ -20,10 +20,10 @@ std::vector<std::function<void()>> GamePreload() {
 
 }  // namespace
 
-void GameScenes::RegisterAll(bool developer) {
-    engine::SceneManager::Register(kTitleScene, {[developer] { TitleScene::Build(developer); }, {}});
-    engine::SceneManager::Register(kGameScene, {[developer] { GameScene::Build(developer); }, GamePreload()});
-    engine::SceneManager::Register(kMapSelectScene, {[] { MapSelectScene::Build(); }, {}});
+void SceneRegistry::RegisterAll(bool developer) {
+    engine::SceneManager::Register(SceneNames::kTitleScene, {[developer] { TitleScene::Build(developer); }, {}});
+    engine::SceneManager::Register(SceneNames::kGameScene, {[developer] { GameScene::Build(developer); }, GamePreload()});
+    engine::SceneManager::Register(SceneNames::kMapSelectScene, {[] { MapSelectScene::Build(); }, {}});
 }
 
-void GameScenes::StartIn(const char* sceneName) { engine::Engine::Current().scenes().LoadNow(sceneName); }
+void SceneRegistry::StartIn(const char* sceneName) { engine::Engine::Current().scenes().LoadNow(sceneName); }

@@ -1,4 +1,4 @@
-#include "Scenes/Game/SpanAcross.h"
+#include "Scenes/Common/SpanAcross.h"
 
 #include "engine/ui/RectTransform.h"
 

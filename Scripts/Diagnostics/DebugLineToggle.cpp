@@ -1,15 +1,9 @@
-#include "Scenes/Game/DebugLineToggle.h"
+#include "Scripts/Diagnostics/DebugLineToggle.h"
 
 #include "Scripts/Building/PoolMapBuilder.h"
 #include "Scripts/Diagnostics/PlayerDebugDisplay.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/input/Input.h"
-
-DebugLineToggle* DebugLineToggle::Place(engine::GameObject* player) {
-    auto* toggle = engine::GameObject::Create("PlayerDebugDisplay")->AddComponent<DebugLineToggle>();
-    toggle->player = player;
-    return toggle;
-}
 
 void DebugLineToggle::Start() { builder = engine::FindObjectOfType<PoolMapBuilder>(); }
 

@@ -4,6 +4,5 @@
 // the left; a click builds that map here and drops the player at its start.
 class MapSelectScene {
 public:
-    static constexpr const char* kName = "MapSelectScene";
     static void Build();
 };

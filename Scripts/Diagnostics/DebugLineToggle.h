@@ -17,9 +17,6 @@ class DebugLineToggle : public engine::Behaviour<DebugLineToggle> {
 public:
     engine::Ref<engine::GameObject> player;
 
-    // A toggle for the player in the scene being built.
-    static DebugLineToggle* Place(engine::GameObject* player);
-
     void Start() override;
     void Update() override;
 

@@ -1,7 +1,8 @@
-#include "Scenes/Game/SceneEssentials.h"
+#include "Scenes/Common/SceneEssentials.h"
 
 #include "Scenes/Player/SoundManagerTemplate.h"
 #include "Scenes/World/PoolHallTemplates.h"
+#include "Scripts/Diagnostics/DebugLineToggle.h"
 #include "Scripts/Game/AdController.h"
 #include "Scripts/Game/Goal.h"
 #include "Scripts/Generation/PoolMapGenerator.h"
@@ -11,6 +12,12 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderSystem.h"
+
+namespace {
+
+constexpr int kStageCellSize = 4;  // the shipped stages' cell size
+
+}  // namespace
 
 void SceneEssentials::PlaceSingletons() {
     SoundManagerTemplate::Place();
@@ -43,16 +50,23 @@ void SceneEssentials::Lighting() {
     }
 }
 
-PoolMapGenerator* SceneEssentials::Generator(int cellSize) {
+PoolMapGenerator* SceneEssentials::Generator() {
     engine::GameObject* go = engine::GameObject::Create("PoolMapGenerator");
     auto* generator = go->AddComponent<PoolMapGenerator>();
-    generator->cellSize = cellSize;
+    generator->cellSize = kStageCellSize;
     auto* builder = go->AddComponent<PoolMapBuilder>();
     generator->builder = builder;
     builder->buildRoot = engine::GameObject::Create("BuildRoot")->transform();
-    PoolHallTemplates::Assign(*builder, static_cast<float>(cellSize));
-    engine::GameObject* goal = PoolHallTemplates::CreateGoalTemplate(static_cast<float>(cellSize));
+    const float cellSize = static_cast<float>(kStageCellSize);
+    PoolHallTemplates::Assign(*builder, cellSize);
+    engine::GameObject* goal = PoolHallTemplates::CreateGoalTemplate(cellSize);
     goal->AddComponent<Goal>();
     builder->goalPrefab = goal;
     return generator;
+}
+
+DebugLineToggle* SceneEssentials::DebugLine(engine::GameObject* player) {
+    auto* toggle = engine::GameObject::Create("PlayerDebugDisplay")->AddComponent<DebugLineToggle>();
+    toggle->player = player;
+    return toggle;
 }
