@@ -35,6 +35,10 @@ GameOptions GameOptions::Parse(int argc, char** argv, bool& ok) {
             o.show = argv[++i];
         } else if (flag == "--screenshot" && hasValue) {
             o.screenshot = argv[++i];
+        } else if (flag == "--gl" && hasValue) {
+            const std::string api = argv[++i];
+            ok = api == "es" || api == "core";
+            o.glApi = api == "es" ? engine::GLApi::ES : engine::GLApi::Core;
         } else if (flag == "--size" && hasValue) {
             ok = std::sscanf(argv[++i], "%dx%d", &o.width, &o.height) == 2 && o.width > 0 && o.height > 0;
         } else {

@@ -45,12 +45,6 @@ ColourShares Measure(const std::filesystem::path& file) {
     return {shares.tiles / n, shares.water / n, shares.vivid / n};
 }
 
-std::filesystem::path ArtifactFile(const char* name) {
-    const auto folder = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "artifacts";
-    std::filesystem::create_directories(folder);
-    return folder / name;
-}
-
 // Stage 2 seen from its start cell toward its first slide, on a real GL
 // context without a window.
 TEST(StageRenderTest, StartViewShowsTilesWaterAndSlide) {
@@ -71,7 +65,7 @@ TEST(StageRenderTest, StartViewShowsTilesWaterAndSlide) {
     eye->transform()->SetPositionAndRotation(view.position, view.rotation);
     eye->AddComponent<engine::Camera>()->SetBackgroundColor({0, 0, 0, 1});
 
-    const auto file = ArtifactFile("stage_02.png");
+    const auto file = OffscreenArtifact("stage_02.png");
     std::filesystem::remove(file);
     eng.RunFrames(2);
     engine::ScreenCapture::CaptureScreenshot(file.string());

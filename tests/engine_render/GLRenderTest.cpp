@@ -55,11 +55,6 @@ Image Load(const std::filesystem::path& file) {
     return image;
 }
 
-// Screenshots go beside the test program, in the build folder.
-std::filesystem::path OutputFile(const std::string& name) {
-    return std::filesystem::read_symlink("/proc/self/exe").parent_path() / name;
-}
-
 // A GL render system on SDL's offscreen video driver: a real context, no window.
 class GLRenderTest : public ::testing::Test {
 protected:
@@ -113,7 +108,7 @@ protected:
     }
 
     Image Capture(const std::string& name) {
-        const std::filesystem::path file = OutputFile(name);
+        const std::filesystem::path file = OffscreenArtifact(name);
         std::filesystem::remove(file);
         engine::ScreenCapture::CaptureScreenshot(file.string());
         eng.Step(1.0f / 60.0f);

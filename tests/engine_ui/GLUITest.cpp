@@ -69,9 +69,7 @@ protected:
     virtual glm::ivec2 WindowSize() const { return {960, 540}; }
 
     Picture Capture(const std::string& name) {
-        const std::filesystem::path folder = std::filesystem::current_path() / "artifacts";
-        std::filesystem::create_directories(folder);
-        const std::filesystem::path file = folder / name;
+        const std::filesystem::path file = OffscreenArtifact(name);
         std::filesystem::remove(file);
         engine::ScreenCapture::CaptureScreenshot(file.string());
         eng.Step(1.0f / 60.0f);
