@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Scripts/MapModel/PoolMapDocument.h"
+#include "Support/ToolLauncher.h"
 #include "engine/core/Log.h"
 
 namespace {
@@ -53,7 +54,7 @@ protected:
 
     // Runs the tool with dir as its working directory.
     ToolRun Run(const std::vector<std::string>& args) const {
-        std::string command = "cd " + Quoted(dir.string()) + " && " + Quoted(kTool.string());
+        std::string command = "cd " + Quoted(dir.string()) + " && " + ToolLauncher() + Quoted(kTool.string());
         for (const std::string& arg : args) command += " " + Quoted(arg);
         command += " >" + Quoted((dir / "stdout.txt").string()) + " 2>" + Quoted((dir / "stderr.txt").string());
         const int status = std::system(command.c_str());

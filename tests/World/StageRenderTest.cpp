@@ -6,16 +6,13 @@
 
 #include <gtest/gtest.h>
 
-#include "Support/OffscreenRender.h"
 #include <stb/stb_image.h>
 
-#include "Scenes/World/PoolHallStage.h"
-#include "Scripts/MapModel/PoolMapStageLoader.h"
+#include "StageStartView.h"
+#include "Support/OffscreenRender.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/math/Random.h"
 #include "engine/physics/PhysicsModule.h"
-#include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/ScreenCapture.h"
 
@@ -55,15 +52,8 @@ TEST(StageRenderTest, StartViewShowsTilesWaterAndSlide) {
     ASSERT_NE(render, nullptr);
     if (render->isHeadless()) GTEST_SKIP() << "no GL context could be made";
 
-    auto map = PoolMapStageLoader::Load(2);
-    ASSERT_NE(map, nullptr);
-    engine::Random::InitState(7);
-    PoolHallStage stage(static_cast<float>(map->cellSize));
-    stage.Build(map);
-    engine::GameObject* eye = engine::GameObject::Create("Eye");
-    const PoolHallStage::View view = PoolHallStage::StartView(*map);
-    eye->transform()->SetPositionAndRotation(view.position, view.rotation);
-    eye->AddComponent<engine::Camera>()->SetBackgroundColor({0, 0, 0, 1});
+    const auto stage = BuildStageStartView(2);
+    ASSERT_NE(stage, nullptr);
 
     const auto file = OffscreenArtifact("stage_02.png");
     std::filesystem::remove(file);
