@@ -36,7 +36,7 @@ protected:
     Shot Run(const std::string& gl, const std::string& program, const std::string& args) const {
         const fs::path png = dir / (gl + ".png");
         const fs::path out = dir / (gl + ".txt");
-        const std::string command = "SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null POOLHALL_GL=" + gl + " " +
+        const std::string command = "SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen} ALSOFT_DRIVERS=null POOLHALL_GL=" + gl + " " +
                                     ToolLauncher() + fs::absolute(program).string() + " " + args +
                                     " --screenshot " + png.string() + " >" + out.string() + " 2>&1";
         const int status = std::system(command.c_str());
