@@ -61,8 +61,10 @@ TEST_F(ResourcesTest, RootIsTheRepositoryStoreUnlessOverridden) {
     const char* previous = std::getenv("POOLHALL_RESOURCES");
     const std::string saved = previous ? previous : "";
     unsetenv("POOLHALL_RESOURCES");
-    const auto repository = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
-    EXPECT_EQ(std::filesystem::path(Resources::Root()), repository / "Assets/Resources");
+    // __FILE__ is relative to the build folder, where the tests run, when ccache rewrites paths.
+    const auto repository =
+        std::filesystem::weakly_canonical(std::filesystem::path(__FILE__)).parent_path().parent_path().parent_path();
+    EXPECT_EQ(std::filesystem::weakly_canonical(Resources::Root()), repository / "Assets/Resources");
 
     setenv("POOLHALL_RESOURCES", store.Path().c_str(), 1);
     EXPECT_EQ(Resources::Root(), store.Path());
