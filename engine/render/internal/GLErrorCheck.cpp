@@ -47,21 +47,19 @@ void GLAD_API_PTR OnDebugMessage(GLenum, GLenum type, GLuint, GLenum, GLsizei le
     Report(length >= 0 ? std::string(message, static_cast<size_t>(length)) : std::string(message));
 }
 
+// GLES names the extension's functions with a KHR suffix.
+auto DebugMessageControl(bool gles) { return gles ? glDebugMessageControlKHR : glDebugMessageControl; }
+auto DebugMessageCallback(bool gles) { return gles ? glDebugMessageCallbackKHR : glDebugMessageCallback; }
+
 // Only errors and undefined behaviour: drivers also talk about performance
 // and shader compiles.
 bool StartDebugOutput(bool gles) {
     if (!GLAD_GL_KHR_debug) return false;
-    if (gles) {
-        glDebugMessageControlKHR(GL_DONT_CARE, GL_DONT_CARE, GL_DONT_CARE, 0, nullptr, GL_FALSE);
-        glDebugMessageControlKHR(GL_DONT_CARE, GL_DEBUG_TYPE_ERROR, GL_DONT_CARE, 0, nullptr, GL_TRUE);
-        glDebugMessageControlKHR(GL_DONT_CARE, GL_DEBUG_TYPE_UNDEFINED_BEHAVIOR, GL_DONT_CARE, 0, nullptr, GL_TRUE);
-        glDebugMessageCallbackKHR(OnDebugMessage, nullptr);
-    } else {
-        glDebugMessageControl(GL_DONT_CARE, GL_DONT_CARE, GL_DONT_CARE, 0, nullptr, GL_FALSE);
-        glDebugMessageControl(GL_DONT_CARE, GL_DEBUG_TYPE_ERROR, GL_DONT_CARE, 0, nullptr, GL_TRUE);
-        glDebugMessageControl(GL_DONT_CARE, GL_DEBUG_TYPE_UNDEFINED_BEHAVIOR, GL_DONT_CARE, 0, nullptr, GL_TRUE);
-        glDebugMessageCallback(OnDebugMessage, nullptr);
-    }
+    const auto control = DebugMessageControl(gles);
+    control(GL_DONT_CARE, GL_DONT_CARE, GL_DONT_CARE, 0, nullptr, GL_FALSE);
+    for (const GLenum type : {GL_DEBUG_TYPE_ERROR, GL_DEBUG_TYPE_UNDEFINED_BEHAVIOR})
+        control(GL_DONT_CARE, type, GL_DONT_CARE, 0, nullptr, GL_TRUE);
+    DebugMessageCallback(gles)(OnDebugMessage, nullptr);
     // Synchronous: the message comes while the call that caused it runs.
     glEnable(GL_DEBUG_OUTPUT_SYNCHRONOUS);
     glEnable(GL_DEBUG_OUTPUT);
@@ -70,10 +68,7 @@ bool StartDebugOutput(bool gles) {
 
 void StopDebugOutput(bool gles) {
     glDisable(GL_DEBUG_OUTPUT);
-    if (gles)
-        glDebugMessageCallbackKHR(nullptr, nullptr);
-    else
-        glDebugMessageCallback(nullptr, nullptr);
+    DebugMessageCallback(gles)(nullptr, nullptr);
 }
 
 }  // namespace
@@ -81,6 +76,7 @@ void StopDebugOutput(bool gles) {
 void GLErrorCheck::Start(bool gles, Handler handler, Method method) {
     Stop();
     CheckState& state = State();
+    // What came before the checks is not reported.
     for (int i = 0; i < 16 && glGetError() != GL_NO_ERROR; ++i) {
     }
     state.running = true;
