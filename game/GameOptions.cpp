@@ -60,6 +60,9 @@ std::string ParseValue(const std::string& flag, const std::string& value, GameOp
         if (const std::string problem = engine::FileSystem::FileWriteProblem(value); !problem.empty())
             return fmt::format("--screenshot \"{}\" {}", value, problem);
         o.screenshot = value;
+    } else if (flag == "--gl") {
+        if (value != "es" && value != "core") return fmt::format("--gl expects es or core, got \"{}\"", value);
+        o.glApi = value == "es" ? engine::GLApi::ES : engine::GLApi::Core;
     } else {
         return fmt::format("unknown option \"{}\"", flag);
     }
@@ -67,7 +70,8 @@ std::string ParseValue(const std::string& flag, const std::string& value, GameOp
 }
 
 bool TakesValue(const std::string& flag) {
-    return flag == "--stage" || flag == "--frames" || flag == "--size" || flag == "--show" || flag == "--screenshot";
+    return flag == "--stage" || flag == "--frames" || flag == "--size" || flag == "--show" || flag == "--screenshot" ||
+           flag == "--gl";
 }
 
 // Faults of the options together.
@@ -117,6 +121,8 @@ std::string GameOptions::Usage() {
         "  --frames N         run N frames of 1/60 s, then quit (0 or more)\n"
         "  --size WxH         window size in pixels, each side from 1 to {}\n"
         "  --dev              developer tools: the map picker button, the F3 debug line\n"
-        "  --headless         no window and no drawing (with --frames or --show)\n",
+        "  --headless         no window and no drawing (with --frames or --show)\n"
+        "  --gl es|core       ask for GLES 3.0 (as phones have) or GL 3.3 core first\n"
+        "                     (default: the environment's POOLHALL_GL, else core)\n",
         ScreenList(), kMaxWindowSide);
 }

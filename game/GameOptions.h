@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/WindowSettings.h"
+
 // The game's command line, for developers and offscreen checks; a player
 // starts the game with none. Checked as a whole before anything starts.
 struct GameOptions {
@@ -19,6 +21,7 @@ struct GameOptions {
     int height = 720;
     bool developer = false;
     bool headless = false;
+    engine::GLApi glApi = engine::GLApi::Default;
 
     // The options of args (without the program name), or nothing with the
     // reason in error.

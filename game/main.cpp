@@ -22,11 +22,21 @@ constexpr float kFixedFrame = 1.0f / 60.0f;
 // A screenshot run gives up after this many frames if its screen never settles.
 constexpr int kMaxDirectedFrames = 1200;
 
+// Runs a fixed number of frames or until its screen stands, as fast as it can.
+bool IsScripted(const GameOptions& options) {
+    return options.frames > 0 || !options.show.empty() || !options.screenshot.empty();
+}
+
 void StartFacilities(const GameOptions& options) {
     engine::WindowSettings window;
     window.width = options.width;
     window.height = options.height;
     window.headless = options.headless;
+    window.glApi = options.glApi;
+    window.checkGLErrors = options.developer;
+    // Without a wait the driver queues the frames of a scripted run, and
+    // their memory, without end.
+    window.finishEachFrame = IsScripted(options);
     GameFacilities::Start(window, true);
 }
 
@@ -88,7 +98,7 @@ int main(int argc, char** argv) {
         SceneRegistry::StartIn(SceneNames::kTitleScene);
     }
 
-    if (options->frames > 0 || !options->show.empty() || !options->screenshot.empty()) {
+    if (IsScripted(*options)) {
         if (!RunDirected(engine, *options)) {
             std::fprintf(stderr, "poolhall: the screenshot %s was not saved\n", options->screenshot.c_str());
             return kRunError;

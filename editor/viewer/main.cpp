@@ -127,6 +127,9 @@ void StartFacilities(engine::Engine& engine, const ViewerOptions& o) {
     window.title = "Pool Hall Viewer";
     window.width = o.width;
     window.height = o.height;
+    // Offscreen frames come as fast as the driver takes them: it would queue
+    // them, and their memory, without end.
+    window.finishEachFrame = !o.screenshot.empty();
     engine::RenderSystem::Init(window);
 }
 

@@ -21,7 +21,9 @@ Engine::Engine() {
 }
 
 Engine::~Engine() {
-    for (auto& m : modules_) m->Shutdown();
+    // Last added first: a module may rely on those added before it (the
+    // interface on the render system's GL context).
+    for (auto m = modules_.rbegin(); m != modules_.rend(); ++m) (*m)->Shutdown();
     scenes_->DestroyEverything();
     routines_.Collect();
     components_.clear();

@@ -12,7 +12,8 @@ public:
     virtual void PhysicsStep(float step) {}
     virtual void Render() {}
     virtual void EndFrame() {}
-    // At engine shutdown, before the scenes' objects are destroyed.
+    // At engine shutdown, before the scenes' objects are destroyed; the
+    // modules added later are shut down first.
     virtual void Shutdown() {}
 };
 

@@ -17,6 +17,7 @@
 #include "engine/render/internal/DrawList.h"
 #include "engine/render/internal/FrameBuilder.h"
 #include "engine/render/internal/FrameLighting.h"
+#include "engine/render/internal/GLErrorCheck.h"
 #include "engine/render/internal/GLRenderBackend.h"
 #include "engine/render/internal/NullRenderBackend.h"
 #include "engine/render/internal/RenderBatch.h"
@@ -91,6 +92,7 @@ void RenderSystem::RegisterExistingRenderers() {
 }
 
 bool RenderSystem::isHeadless() const { return backend_->isHeadless(); }
+bool RenderSystem::isGLES() const { return backend_->isGLES(); }
 int RenderSystem::width() const { return backend_->drawableSize().x; }
 int RenderSystem::height() const { return backend_->drawableSize().y; }
 
@@ -127,7 +129,10 @@ void RenderSystem::Render() {
 
     // Overlays may add or remove overlays.
     const auto overlays = overlays_;
-    for (const auto& [id, draw] : overlays) draw();
+    for (const auto& [id, draw] : overlays) {
+        GLErrorCheck::Pass pass("overlay");
+        draw();
+    }
     stats_.submitMilliseconds =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     CaptureIfRequested();

@@ -43,6 +43,8 @@ public:
     ~RenderSystem() override;
 
     bool isHeadless() const;
+    // Drawing through GLES 3.0 (as on phones), not desktop GL.
+    bool isGLES() const;
     // Pixels of the frame: the window's drawable size, or the settings' size headless.
     int width() const;
     int height() const;

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/internal/GLErrorCheck.h"
 #include "engine/render/internal/WindowEvents.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Font.h"
@@ -192,6 +193,7 @@ void UISystem::BuildFrame() {
 
 void UISystem::Draw() {
     BuildFrame();
+    GLErrorCheck::Pass pass("interface");
     if (!EnsureRenderer()) return;
     renderer_->Begin(glm::ivec2(ScreenSize()));
     for (size_t i = 0; i < canvasLists_.size(); ++i) stats_.drawCalls += renderer_->Draw(canvasLists_[i], i);

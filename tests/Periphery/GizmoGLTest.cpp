@@ -45,7 +45,7 @@ TEST(GizmoGLTest, SolidBoxIsDrawnOverTheBackground) {
     camera->AddComponent<engine::Camera>()->SetBackgroundColor({0, 0, 0, 1});
     engine::GameObject::Create("Box")->AddComponent<RedBox>();
     engine::Gizmos::SetEnabled(true);
-    const std::filesystem::path file = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "gizmos.png";
+    const std::filesystem::path file = OffscreenArtifact("gizmos.png");
     engine::ScreenCapture::CaptureScreenshot(file.string());
     eng.RunFrames(1);
     engine::Gizmos::SetEnabled(false);

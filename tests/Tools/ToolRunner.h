@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "Support/ToolLauncher.h"
+
 // Runs the programs that are built beside the tests, as a shell would.
 namespace tool_runner {
 
@@ -37,7 +39,7 @@ inline std::string Quoted(const std::string& arg) {
 // environment or a limit of its own), capturing both streams into workDir.
 inline ToolRun Run(const fs::path& program, const std::vector<std::string>& args, const fs::path& workDir,
                    const std::string& setup = "") {
-    std::string command = "cd " + Quoted(workDir.string()) + " && " + setup + " " + Quoted(program.string());
+    std::string command = "cd " + Quoted(workDir.string()) + " && " + setup + " " + ToolLauncher() + Quoted(program.string());
     for (const std::string& arg : args) command += " " + Quoted(arg);
     command += " >" + Quoted((workDir / "stdout.txt").string()) + " 2>" + Quoted((workDir / "stderr.txt").string());
     const int status = std::system(("bash -c " + Quoted(command)).c_str());

@@ -6,16 +6,13 @@
 
 #include <gtest/gtest.h>
 
-#include "Support/OffscreenRender.h"
 #include <stb/stb_image.h>
 
-#include "Scenes/World/PoolHallStage.h"
-#include "Scripts/MapModel/PoolMapStageLoader.h"
+#include "StageStartView.h"
+#include "Support/OffscreenRender.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/math/Random.h"
 #include "engine/physics/PhysicsModule.h"
-#include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/ScreenCapture.h"
 
@@ -45,12 +42,6 @@ ColourShares Measure(const std::filesystem::path& file) {
     return {shares.tiles / n, shares.water / n, shares.vivid / n};
 }
 
-std::filesystem::path ArtifactFile(const char* name) {
-    const auto folder = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "artifacts";
-    std::filesystem::create_directories(folder);
-    return folder / name;
-}
-
 // Stage 2 seen from its start cell toward its first slide, on a real GL
 // context without a window.
 TEST(StageRenderTest, StartViewShowsTilesWaterAndSlide) {
@@ -61,17 +52,10 @@ TEST(StageRenderTest, StartViewShowsTilesWaterAndSlide) {
     ASSERT_NE(render, nullptr);
     if (render->isHeadless()) GTEST_SKIP() << "no GL context could be made";
 
-    auto map = PoolMapStageLoader::Load(2);
-    ASSERT_NE(map, nullptr);
-    engine::Random::InitState(7);
-    PoolHallStage stage(static_cast<float>(map->cellSize));
-    stage.Build(map);
-    engine::GameObject* eye = engine::GameObject::Create("Eye");
-    const PoolHallStage::View view = PoolHallStage::StartView(*map);
-    eye->transform()->SetPositionAndRotation(view.position, view.rotation);
-    eye->AddComponent<engine::Camera>()->SetBackgroundColor({0, 0, 0, 1});
+    const auto stage = BuildStageStartView(2);
+    ASSERT_NE(stage, nullptr);
 
-    const auto file = ArtifactFile("stage_02.png");
+    const auto file = OffscreenArtifact("stage_02.png");
     std::filesystem::remove(file);
     eng.RunFrames(2);
     engine::ScreenCapture::CaptureScreenshot(file.string());

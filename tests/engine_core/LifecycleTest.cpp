@@ -157,3 +157,19 @@ TEST_F(CoreTest, FrameCallbacksRunWhereverTheyAreDeclared) {
     EXPECT_EQ(copy->updates, 3 + 2);
     EXPECT_EQ(copy->fixedUpdates, 3 + 2);
 }
+
+// The interface's GL objects must go while the render system's context is there.
+TEST(EngineModules, ShutDownLastAddedFirst) {
+    struct Named final : EngineModule {
+        Named(std::string n, std::vector<std::string>& o) : name(std::move(n)), order(o) {}
+        void Shutdown() override { order.push_back(name); }
+        std::string name;
+        std::vector<std::string>& order;
+    };
+    std::vector<std::string> order;
+    {
+        Engine eng;
+        for (const char* name : {"input", "render", "interface"}) eng.AddModule(std::make_shared<Named>(name, order));
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"interface", "render", "input"}));
+}

@@ -2,19 +2,14 @@
 #include <filesystem>
 
 #include <SDL2/SDL.h>
-#include <imgui/imgui.h>
 #include <stb/stb_image.h>
 
+#include "GLUIScenes.h"
 #include "Support/OffscreenRender.h"
-#include "UITestSupport.h"
+#include "engine/input/Cursor.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/ScreenCapture.h"
-#include "engine/render/Texture2D.h"
-#include "engine/input/Cursor.h"
-#include "engine/ui/DebugGUI.h"
-#include "engine/ui/DebugPanels.h"
-#include "engine/ui/Font.h"
 #include "engine/ui/UIStyle.h"
 
 namespace ui_test {
@@ -69,9 +64,7 @@ protected:
     virtual glm::ivec2 WindowSize() const { return {960, 540}; }
 
     Picture Capture(const std::string& name) {
-        const std::filesystem::path folder = std::filesystem::current_path() / "artifacts";
-        std::filesystem::create_directories(folder);
-        const std::filesystem::path file = folder / name;
+        const std::filesystem::path file = OffscreenArtifact(name);
         std::filesystem::remove(file);
         engine::ScreenCapture::CaptureScreenshot(file.string());
         eng.Step(1.0f / 60.0f);
@@ -85,26 +78,7 @@ protected:
 
 TEST_F(GLUITest, PanelWithTitleButtonAndProgressBar) {
     const engine::UIStyle& style = engine::UIStyle::Current();
-    GameObject* canvas = UIFactory::Canvas("Canvas Title");  // 960 x 540: half the reference, 0.5 px per unit
-    GameObject* screen = UIFactory::Panel(canvas, "Dim");
-    GameObject* card = UIFactory::Card(screen, "Card", {0.5f, 0.5f}, {0, 0}, {1200, 760});
-    engine::Text* title = UIFactory::Label(card, "Title", "POOL HALL", 120.0f);
-    title->SetFont(engine::Font::DefaultBold());
-    title->rectTransform()->Pin({0.5f, 0.0f}, {0, 60}, {1100, 180});
-    engine::Text* line = UIFactory::Label(card, "Hint", "Choose a stage and dive in — 3 pools await", 40.0f);
-    line->rectTransform()->Pin({0.5f, 0.0f}, {0, 250}, {1100, 60});
-    UIFactory::Button(card, "Start", "START", {0.5f, 0.0f}, {0, 360});
-    engine::Slider* bar = UIFactory::ProgressBar(card, "Loading", {0.5f, 1.0f}, {0, -90}, {1000, 40});
-    bar->SetValue(0.6f);
-    // A textured badge in the card's top-left corner: yellow over red (rows run from the bottom).
-    auto badge = engine::Texture2D::Create(2, 2, false, "Badge");
-    badge->SetFilterMode(engine::FilterMode::Point);
-    for (int x = 0; x < 2; ++x) {
-        badge->SetPixel(x, 0, engine::Color32(220, 40, 40, 255));
-        badge->SetPixel(x, 1, engine::Color32(255, 220, 0, 255));
-    }
-    UIFactory::Image(card, "Badge", glm::vec4(1.0f), {0.0f, 0.0f}, {40, 40}, {120, 120}, 24.0f)->SetTexture(badge);
-
+    BuildTitlePanel();
     const Picture picture = Capture("ui_title_panel.png");
     ASSERT_EQ(picture.width, 960);
     ASSERT_EQ(picture.height, 540);
@@ -145,14 +119,7 @@ TEST_F(GLUITest, PanelWithTitleButtonAndProgressBar) {
 }
 
 TEST_F(GLUITest, DebugPanelDrawsOverTheFrame) {
-    engine::DebugPanels::Add([] {
-        ImGui::SetNextWindowPos(ImVec2(500, 100));
-        ImGui::SetNextWindowSize(ImVec2(300, 200));
-        ImGui::Begin("Generator");
-        ImGui::Text("rooms: %d", 12);
-        ImGui::Button("Generate");
-        ImGui::End();
-    });
+    AddGeneratorPanel();
     eng.Step(1.0f / 60.0f);  // ImGui lays a new window out on its first frame
     const Picture picture = Capture("ui_debug_panel.png");
     ASSERT_EQ(picture.width, 960);
@@ -162,9 +129,7 @@ TEST_F(GLUITest, DebugPanelDrawsOverTheFrame) {
 }
 
 TEST_F(GLUITest, ImmediateLabelsAndCursorLockWithAWindow) {
-    engine::DebugGUI::AddCallback([] {
-        engine::DebugGUI::Label(Rect(10, 10, 800, 50), "Player x:3, z:7, y:0.00, level:0, node:2, roomType:Normal");
-    });
+    AddPlayerLabel();
     const Picture picture = Capture("ui_debug_label.png");
     ASSERT_EQ(picture.width, 960);
     int bright = 0;
@@ -193,16 +158,8 @@ protected:
 };
 
 TEST_F(GLPhoneTest, TouchControlsAndAHalfFadedBanner) {
-    GameObject* canvas = UIFactory::Canvas("Canvas UI Mobile");
+    GameObject* canvas = BuildPhoneControls();
     const float scale = canvas->GetComponent<Canvas>()->scaleFactor();
-    UIFactory::Stick(canvas, "Move", {0.0f, 1.0f}, {80, -80}, 300.0f);
-    UIFactory::TouchButton(canvas, "Jump", "JUMP", {1.0f, 1.0f}, {-80, -80}, 200.0f);
-    UIFactory::TouchButton(canvas, "Ride", "E", {1.0f, 1.0f}, {-320, -120}, 150.0f);
-    GameObject* banner = UIFactory::Element(canvas, "Stage Title", {0.5f, 0.0f}, {0, 60}, {1200, 200});
-    UIFactory::Label(banner, "Full", "STAGE 3", 110.0f)->rectTransform()->Pin({0.0f, 0.5f}, {0, 0}, {600, 200});
-    GameObject* faded = UIFactory::Element(banner, "Faded", {1.0f, 0.5f}, {0, 0}, {600, 200});
-    faded->AddComponent<CanvasGroup>()->SetAlpha(0.5f);
-    UIFactory::Label(faded, "Half", "STAGE 3", 110.0f);
 
     const Picture picture = Capture("ui_phone_controls.png");
     ASSERT_EQ(picture.width, 1200);

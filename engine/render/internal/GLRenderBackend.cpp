@@ -1,5 +1,6 @@
 #include "engine/render/internal/GLRenderBackend.h"
 
+#include <cstdlib>
 #include <cstring>
 
 #include <glm/gtc/type_ptr.hpp>
@@ -13,6 +14,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/render/internal/CameraView.h"
 #include "engine/render/internal/DrawList.h"
+#include "engine/render/internal/GLErrorCheck.h"
 #include "engine/render/internal/RenderBatch.h"
 #include "engine/render/internal/ShaderSources.h"
 
@@ -22,6 +24,7 @@ namespace {
 constexpr GLint kMainTextureUnit = 0;
 constexpr GLint kLightGridUnit = 1;
 constexpr GLint kLightDataUnit = 2;
+constexpr GLuint64 kFrameWaitNanoseconds = 10ull * 1000 * 1000 * 1000;  // a lost GPU must not hang the run
 
 size_t VariantIndex(const Shader& shader) { return (shader.isLit() ? 2u : 0u) + (shader.isAlphaBlended() ? 1u : 0u); }
 
@@ -32,6 +35,15 @@ bool SameLights(const std::vector<PointLightData>& a, const std::vector<PointLig
     for (size_t i = 0; i < a.size(); ++i)
         if (a[i].position != b[i].position || a[i].range != b[i].range || a[i].color != b[i].color) return false;
     return true;
+}
+
+bool ChecksGLErrors(const WindowSettings& settings) {
+#ifndef NDEBUG
+    return true;
+#else
+    const char* asked = std::getenv("POOLHALL_GL_CHECK");
+    return settings.checkGLErrors || (asked && std::string(asked) == "1");
+#endif
 }
 
 void SetNearestClamped(GLuint texture) {
@@ -47,16 +59,19 @@ void SetNearestClamped(GLuint texture) {
 std::unique_ptr<GLRenderBackend> GLRenderBackend::Open(const WindowSettings& settings, std::string& error) {
     std::unique_ptr<GLWindow> window = GLWindow::Open(settings, error);
     if (!window) return nullptr;
-    std::unique_ptr<GLRenderBackend> backend(new GLRenderBackend(std::move(window)));
+    std::unique_ptr<GLRenderBackend> backend(new GLRenderBackend(std::move(window), settings.finishEachFrame));
+    if (ChecksGLErrors(settings)) GLErrorCheck::Start(backend->isGLES(), settings.onGLError);
     backend->Start();
     return backend;
 }
 
-GLRenderBackend::GLRenderBackend(std::unique_ptr<GLWindow> window) : window_(std::move(window)) {}
+GLRenderBackend::GLRenderBackend(std::unique_ptr<GLWindow> window, bool finishEachFrame)
+    : window_(std::move(window)), finishEachFrame_(finishEachFrame) {}
 
 GLRenderBackend::~GLRenderBackend() { Shutdown(); }
 
 void GLRenderBackend::Start() {
+    GLErrorCheck::Pass pass("set-up");
     Debug::Log(std::string("RenderSystem: ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " +
                reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     glGenBuffers(1, &streamBuffer_);
@@ -77,6 +92,7 @@ void GLRenderBackend::BeginFrame() {
 }
 
 void GLRenderBackend::ClearFrame(const glm::vec4& color) {
+    GLErrorCheck::Pass pass("clear");
     glDisable(GL_SCISSOR_TEST);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDepthMask(GL_TRUE);
@@ -85,6 +101,7 @@ void GLRenderBackend::ClearFrame(const glm::vec4& color) {
 }
 
 void GLRenderBackend::DrawView(const CameraView& view, const DrawList& list, const FrameLighting& lighting) {
+    GLErrorCheck::Pass pass("scene");
     glViewport(0, 0, view.size.x, view.size.y);
     if (view.clearFlags == CameraClearFlags::SolidColor) {
         ClearFrame(view.background);
@@ -131,6 +148,7 @@ void GLRenderBackend::DrawView(const CameraView& view, const DrawList& list, con
 }
 
 void GLRenderBackend::DrawGizmos(const CameraView& view, const std::vector<GizmoCommand>& commands) {
+    GLErrorCheck::Pass pass("gizmo");
     if (!gizmos_) gizmos_ = std::make_unique<GLGizmoRenderer>(window_->isGLES());
     gizmos_->Draw(view, commands);
 }
@@ -259,6 +277,7 @@ void GLRenderBackend::BindLightTextures() const {
 }
 
 bool GLRenderBackend::CapturePng(const std::string& path, std::string& error) {
+    GLErrorCheck::Pass pass("capture");
     const glm::ivec2 size = drawableSize();
     const size_t row = static_cast<size_t>(size.x) * 4;
     std::vector<unsigned char> pixels(row * static_cast<size_t>(size.y));
@@ -287,7 +306,21 @@ bool GLRenderBackend::CapturePng(const std::string& path, std::string& error) {
 }
 
 void GLRenderBackend::Present() {
-    if (window_) window_->Swap();
+    if (!window_) return;
+    GLErrorCheck::Pass pass("present");
+    window_->Swap();
+    if (finishEachFrame_) WaitForLastFrame();
+}
+
+// The frame before this one is finished: one frame drawing while the next
+// is built, no more.
+void GLRenderBackend::WaitForLastFrame() {
+    GLsync drawn = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    if (lastFrame_) {
+        glClientWaitSync(lastFrame_, GL_SYNC_FLUSH_COMMANDS_BIT, kFrameWaitNanoseconds);
+        glDeleteSync(lastFrame_);
+    }
+    lastFrame_ = drawn;
 }
 
 void GLRenderBackend::WaitForGpu() {
@@ -297,17 +330,28 @@ void GLRenderBackend::WaitForGpu() {
 void GLRenderBackend::ReleaseBatch(std::uint64_t batchId) {
     auto it = instanceBuffers_.find(batchId);
     if (it == instanceBuffers_.end()) return;
+    GLErrorCheck::Pass pass("clean-up");
     glDeleteBuffers(1, &it->second.buffer);
     instanceBuffers_.erase(it);
 }
 
 void GLRenderBackend::CollectUnused() {
+    GLErrorCheck::Pass pass("clean-up");
     meshes_.CollectUnused();
     textures_.CollectUnused();
 }
 
 void GLRenderBackend::Shutdown() {
     if (!window_) return;
+    {
+        GLErrorCheck::Pass pass("shutdown");
+        ReleaseAll();
+    }
+    GLErrorCheck::Stop();
+    window_.reset();
+}
+
+void GLRenderBackend::ReleaseAll() {
     for (auto& program : programs_) program.reset();
     gizmos_.reset();
     meshes_.Clear();
@@ -317,7 +361,8 @@ void GLRenderBackend::Shutdown() {
     glDeleteBuffers(1, &streamBuffer_);
     glDeleteTextures(1, &lightGridTexture_);
     glDeleteTextures(1, &lightDataTexture_);
-    window_.reset();
+    if (lastFrame_) glDeleteSync(lastFrame_);
+    lastFrame_ = nullptr;
 }
 
 }  // namespace engine

@@ -33,9 +33,9 @@ public:
 
     SDL_Window* window() const { return window_ ? window_->window() : nullptr; }
     SDL_GLContext context() const { return window_ ? window_->context() : nullptr; }
-    bool isGLES() const { return window_ && window_->isGLES(); }
 
     bool isHeadless() const override { return false; }
+    bool isGLES() const override { return window_ && window_->isGLES(); }
     glm::ivec2 drawableSize() const override;
     bool PumpEvents(WindowEvents& events) override;
     void BeginFrame() override;
@@ -55,8 +55,10 @@ private:
         std::uint64_t version = 0;
     };
 
-    explicit GLRenderBackend(std::unique_ptr<GLWindow> window);
+    GLRenderBackend(std::unique_ptr<GLWindow> window, bool finishEachFrame);
     void Start();
+    void ReleaseAll();
+    void WaitForLastFrame();
     GLProgram* ProgramFor(const Shader& shader);
     void SetFrameUniforms(const GLProgram& program, const CameraView& view, const FrameLighting& lighting) const;
     void SetMaterial(const GLProgram& program, const Material& material);
@@ -68,6 +70,8 @@ private:
     void BindLightTextures() const;
 
     std::unique_ptr<GLWindow> window_;
+    bool finishEachFrame_;
+    GLsync lastFrame_ = nullptr;
     std::unique_ptr<GLGizmoRenderer> gizmos_;
     std::array<std::unique_ptr<GLProgram>, 4> programs_;
     std::array<bool, 4> programFailed_{};

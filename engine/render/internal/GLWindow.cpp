@@ -1,15 +1,31 @@
 #include "engine/render/internal/GLWindow.h"
 
+#include <cstdlib>
 #include <vector>
 
 #include <glad/gl.h>
 
+#include "engine/core/Log.h"
 #include "engine/render/internal/WindowEvents.h"
 
 namespace engine {
 namespace {
 
 std::string SdlError(const std::string& what) { return what + ": " + SDL_GetError(); }
+
+GLApi ResolveGLApi(GLApi asked) {
+#ifdef __ANDROID__
+    return GLApi::ES;  // phones have no other
+#else
+    if (asked != GLApi::Default) return asked;
+    const char* named = std::getenv("POOLHALL_GL");
+    const std::string name = named ? named : "";
+    if (name == "es") return GLApi::ES;
+    if (!name.empty() && name != "core")
+        Debug::LogWarning("RenderSystem: POOLHALL_GL=" + name + " is neither es nor core; ignored");
+    return GLApi::Core;
+#endif
+}
 
 void SetContextAttributes(bool gles, int samples) {
     SDL_GL_ResetAttributes();
@@ -35,13 +51,25 @@ std::unique_ptr<GLWindow> GLWindow::Open(const WindowSettings& settings, std::st
     }
     window->videoStarted_ = true;
     const int samples = settings.msaaSamples;
-#ifdef __ANDROID__
-    const std::vector<Attempt> attempts = {{true, samples}, {true, 0}};
-#else
-    const std::vector<Attempt> attempts = {{false, samples}, {false, 0}, {true, samples}, {true, 0}};
+    const GLApi api = ResolveGLApi(settings.glApi);
+    std::vector<Attempt> attempts = {{api == GLApi::ES, samples}, {api == GLApi::ES, 0}};
+#ifndef __ANDROID__
+    attempts.push_back({api != GLApi::ES, samples});
+    attempts.push_back({api != GLApi::ES, 0});
+    // Mesa gives its newest GLES unless told: a 3.0 context accepts only what
+    // every phone this runs on has.
+    if (api == GLApi::ES) setenv("MESA_GLES_VERSION_OVERRIDE", "3.0", 0);
 #endif
-    for (const Attempt& attempt : attempts)
-        if (window->TryOpen(settings, attempt, error)) return window;
+    std::string firstError;
+    for (const Attempt& attempt : attempts) {
+        if (window->TryOpen(settings, attempt, error)) {
+            if (attempt.gles != (api == GLApi::ES))
+                Debug::LogWarning("RenderSystem: " + firstError + "; " + (attempt.gles ? "GLES 3.0" : "GL 3.3 core") +
+                                  " instead");
+            return window;
+        }
+        if (firstError.empty()) firstError = error;
+    }
     return nullptr;
 }
 

@@ -12,8 +12,9 @@ namespace engine {
 
 class WindowEvents;
 
-// An SDL window with a current GL context: desktop GL 3.3 core, or GLES 3.0
-// on phones and where no core context can be had, with multisampling when
+// An SDL window with a current GL context: GLES 3.0 on phones; elsewhere
+// desktop GL 3.3 core or, when asked (WindowSettings::glApi, POOLHALL_GL=es),
+// GLES 3.0 first, each falling back on the other. Multisampled when
 // available. The GL functions are loaded on opening.
 class GLWindow {
 public:

@@ -21,6 +21,7 @@ public:
     virtual ~RenderBackend() = default;
 
     virtual bool isHeadless() const = 0;
+    virtual bool isGLES() const { return false; }
     virtual glm::ivec2 drawableSize() const = 0;
     // Hands the window's pending events on; true when it was asked to close.
     virtual bool PumpEvents(WindowEvents& events) { return false; }

@@ -1,14 +1,38 @@
 #include "engine/ui/internal/ImGuiLayer.h"
 
+#include <cstring>
+
 #include <SDL.h>
 #include <imgui.h>
 #include <imgui_impl_opengl3.h>
 #include <imgui_impl_sdl.h>
 
 #include "engine/core/Log.h"
+#include "engine/render/internal/GLErrorCheck.h"
 #include "engine/render/internal/WindowEvents.h"
+#include "engine/ui/internal/ImGuiGLES3Backend.h"
 
 namespace engine {
+
+struct ImGuiLayer::GLBackend {
+    bool (*init)(const char* glslVersion);
+    void (*shutdown)();
+    void (*newFrame)();
+    void (*render)(ImDrawData* drawData);
+};
+
+namespace {
+
+const ImGuiLayer::GLBackend kDesktopBackend{ImGui_ImplOpenGL3_Init, ImGui_ImplOpenGL3_Shutdown,
+                                            ImGui_ImplOpenGL3_NewFrame, ImGui_ImplOpenGL3_RenderDrawData};
+const ImGuiLayer::GLBackend kGLES3Backend{ImGui_ImplGLES3_Init, ImGui_ImplGLES3_Shutdown, ImGui_ImplGLES3_NewFrame,
+                                          ImGui_ImplGLES3_RenderDrawData};
+
+const ImGuiLayer::GLBackend& BackendFor(const char* glslVersion) {
+    return std::strstr(glslVersion, " es") ? kGLES3Backend : kDesktopBackend;
+}
+
+}  // namespace
 
 ImGuiLayer::~ImGuiLayer() { Shutdown(false); }
 
@@ -27,7 +51,8 @@ void ImGuiLayer::Start(bool withWindow) {
     ImGui::GetIO().IniFilename = nullptr;  // no imgui.ini beside the game
     ImGui::StyleColorsDark();
     if (withWindow && ImGui_ImplSDL2_InitForOpenGL(WindowEvents::NativeWindow(), WindowEvents::NativeContext())) {
-        backends_ = ImGui_ImplOpenGL3_Init(WindowEvents::GlslVersion());
+        gl_ = &BackendFor(WindowEvents::GlslVersion());
+        backends_ = gl_->init(WindowEvents::GlslVersion());
         if (!backends_) {
             ImGui_ImplSDL2_Shutdown();
             Debug::LogError("DebugPanels: ImGui's OpenGL backend could not start; the panels are not drawn");
@@ -46,7 +71,7 @@ void ImGuiLayer::Frame(const glm::vec2& screenSize, float deltaSeconds, bool dra
     ImGui::SetCurrentContext(context_);
     ImGuiIO& io = ImGui::GetIO();
     if (backends_) {
-        ImGui_ImplOpenGL3_NewFrame();
+        gl_->newFrame();
         ImGui_ImplSDL2_NewFrame();
     } else {
         io.DisplaySize = ImVec2(screenSize.x, screenSize.y);
@@ -56,7 +81,10 @@ void ImGuiLayer::Frame(const glm::vec2& screenSize, float deltaSeconds, bool dra
     const auto panels = panels_;  // a panel may add or remove panels
     for (const auto& [id, panel] : panels) panel();
     ImGui::Render();
-    if (backends_ && draw) ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+    if (backends_ && draw) {
+        GLErrorCheck::Pass pass("debug panel");
+        gl_->render(ImGui::GetDrawData());
+    }
     wantsMouse_ = io.WantCaptureMouse;
     wantsKeyboard_ = io.WantCaptureKeyboard;
 }
@@ -72,7 +100,7 @@ void ImGuiLayer::Shutdown(bool withContext) {
     ImGui::SetCurrentContext(context_);
     if (backends_) {
         // Without a GL context the backend's objects are gone with it.
-        if (withContext) ImGui_ImplOpenGL3_Shutdown();
+        if (withContext) gl_->shutdown();
         ImGui_ImplSDL2_Shutdown();
     }
     ImGui::DestroyContext(context_);

@@ -12,10 +12,13 @@ struct ImGuiContext;
 namespace engine {
 
 // The ImGui context of the debug panels: made when the first panel is
-// added, with the SDL and OpenGL 3 backends when a window is there (else
-// bare, for headless runs), and fed the window's events.
+// added, with the SDL and GL backends (desktop GL or GLES 3.0, as the
+// context is) when a window is there (else bare, for headless runs), and
+// fed the window's events.
 class ImGuiLayer {
 public:
+    struct GLBackend;
+
     ImGuiLayer() = default;
     ~ImGuiLayer();
     ImGuiLayer(const ImGuiLayer&) = delete;
@@ -40,6 +43,7 @@ private:
     std::vector<std::pair<int, std::function<void()>>> panels_;
     int nextId_ = 1;
     ImGuiContext* context_ = nullptr;
+    const GLBackend* gl_ = nullptr;
     bool backends_ = false;
     bool wantsMouse_ = false;
     bool wantsKeyboard_ = false;
