@@ -147,7 +147,9 @@ TEST_F(CommandLineTest, DamagedOrMissingMapsEndTheViewerWithTheirError) {
 }
 
 // With a full disk the screenshot is not written: the run fails and the
-// picture already there stays. Without GL no picture is even made.
+// picture already there stays. Without GL no picture is even made. A small
+// window keeps the run quick on software GL (the picture still exceeds the
+// limit).
 void ExpectAFullDiskToFailTheShotAndKeepTheOldPicture(const CommandLineTest& test, const fs::path& program,
                                                       const std::vector<std::string>& args) {
     const fs::path shot = test.dir / "shots/shot.png";
@@ -162,12 +164,12 @@ void ExpectAFullDiskToFailTheShotAndKeepTheOldPicture(const CommandLineTest& tes
 }
 
 TEST_F(CommandLineTest, TheGamesScreenshotOnAFullDiskFailsTheRunAndKeepsTheOldPicture) {
-    ExpectAFullDiskToFailTheShotAndKeepTheOldPicture(*this, kGame, {"--frames", "2", "--screenshot", "shots/shot.png"});
+    ExpectAFullDiskToFailTheShotAndKeepTheOldPicture(*this, kGame, {"--frames", "2", "--size", "160x90", "--screenshot", "shots/shot.png"});
 }
 
 TEST_F(CommandLineTest, TheViewersScreenshotOnAFullDiskFailsTheRunAndKeepsTheOldPicture) {
     ExpectAFullDiskToFailTheShotAndKeepTheOldPicture(
-        *this, kViewer, {"--stage", "1", "--frames", "2", "--screenshot", "shots/shot.png"});
+        *this, kViewer, {"--stage", "1", "--frames", "2", "--width", "160", "--height", "90", "--screenshot", "shots/shot.png"});
 }
 
 }  // namespace
