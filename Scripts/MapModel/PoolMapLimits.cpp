@@ -271,16 +271,21 @@ std::string SlideFault(const PoolMapData& map, const SlideData& slide) {
 
 std::string SlideTotalsFault(const std::vector<SlideData>& slides) {
     size_t points = 0;
-    double length = 0.0;
+    double length = 0.0, tube = 0.0;
     for (const SlideData& slide : slides) {
         points += slide.points.size();
-        length += SlideLength(slide);
+        const double slideLength = SlideLength(slide);
+        length += slideLength;
+        tube += slideLength * slide.sides;
     }
     if (points > static_cast<size_t>(Limits::kMaxTotalSlidePoints))
         return fmt::format("slides have {} points in all, more than {}", points, Limits::kMaxTotalSlidePoints);
     if (length > Limits::kMaxTotalSlideLength)
         return fmt::format("slides are {:.0f} units long in all, more than {:.0f}", length,
                            Limits::kMaxTotalSlideLength);
+    if (tube > Limits::kMaxTotalSlideTube)
+        return fmt::format("slides' tubes are {:.0f} units long times their sides in all, more than {:.0f}", tube,
+                           Limits::kMaxTotalSlideTube);
     return {};
 }
 

@@ -41,6 +41,10 @@ public:
     static constexpr int kMaxTotalSlidePoints = 65536;
     static constexpr float kMaxSlideLength = 20000.0f;
     static constexpr float kMaxTotalSlideLength = 65536.0f;
+    // What is built is the tubes' rings times their sides: as much tube in
+    // all as that total length makes at the generator's 30 sides. (At 64
+    // sides the full length took twice the time and 850 MB to build.)
+    static constexpr double kMaxTotalSlideTube = kMaxTotalSlideLength * 30.0;
 
     // Empty when map is within every limit and well formed for the builder
     // (grids of width x height entries, cells inside the grid); otherwise the

@@ -437,6 +437,15 @@ const BadDocument kOversizedDocuments[] = {
          return Dump(d);
      },
      "slides are 76000 units long in all, more than 65536"},
+    {"slides of too much tube together",
+     [](ordered_json& d, const std::string&) {
+         ordered_json slide = d["slides"][0];
+         slide["points"] = {PointAt(0, 0, 0), PointAt(0, 19000, 0)};
+         slide["sides"] = 64;
+         d["slides"] = {slide, slide};
+         return Dump(d);
+     },
+     "slides' tubes are 2432000 units long times their sides in all, more than 1966080"},
     {"slides of too many points together",
      [](ordered_json& d, const std::string&) {
          ordered_json slide = d["slides"][0];
@@ -506,6 +515,14 @@ TEST_F(PoolMapDocumentTest, DocumentsAtTheLimitsAreRead) {
     document["waterAreas"][0]["waterHeight"] = 100000;
     EXPECT_NE(PoolMapDocument::FromJson(document.dump(), "at the limits"), nullptr)
         << (Debug::Entries().empty() ? std::string() : Debug::Entries().back().message);
+
+    // The whole length of slides at the generator's 30 sides.
+    ordered_json slide = document["slides"][0];
+    slide["sides"] = 30;
+    slide["points"] = {PointAt(0, 0, 0), PointAt(0, 16384, 0)};
+    document["slides"] = {slide, slide, slide, slide};
+    EXPECT_NE(PoolMapDocument::FromJson(document.dump(), "tubes at the limit"), nullptr)
+        << (Debug::Entries().empty() ? std::string() : Debug::Entries().back().message);
 }
 
 // Each case spoils a good map in memory; a writer must not write what no
@@ -525,7 +542,7 @@ const UnwritableMap kUnwritableMaps[] = {
      "slides[1].knots[2] is not a finite point"},
     {"rotation not a number", [](PoolMapData& m) { m.sculptures[0].rotation.w = std::nanf(""); },
      "sculptures[0].rotation is not a finite rotation"},
-    {"name in Latin-1", [](PoolMapData& m) { m.mapName = "Stra\xDFe"; }, "mapName is not UTF-8 text"},
+    {"name in Latin-1", [](PoolMapData& m) { m.mapName = "Stra\xDF" "e"; }, "mapName is not UTF-8 text"},
     {"name cut inside a character", [](PoolMapData& m) { m.mapName = "Main \xE2\x80"; },
      "mapName is not UTF-8 text"},
     {"overlong slash", [](PoolMapData& m) { m.slides[1].slideName = "a\xC0\xAF"; },
