@@ -22,7 +22,13 @@ constexpr GLint kMainTextureUnit = 0;
 constexpr GLint kLightGridUnit = 1;
 constexpr GLint kLightDataUnit = 2;
 
-size_t VariantIndex(const Shader& shader) { return (shader.isLit() ? 2u : 0u) + (shader.isAlphaBlended() ? 1u : 0u); }
+ShaderSources::Variant VariantOf(const Shader& shader, const FrameLighting& lighting) {
+    return {shader.isLit() && lighting.shaded, shader.isAlphaBlended()};
+}
+
+size_t VariantIndex(const ShaderSources::Variant& variant) {
+    return (variant.lit ? 2u : 0u) + (variant.alphaBlended ? 1u : 0u);
+}
 
 glm::vec3 Linear(const glm::vec3& srgb) { return glm::pow(glm::max(srgb, glm::vec3(0.0f)), glm::vec3(2.2f)); }
 
@@ -107,15 +113,16 @@ void GLRenderBackend::DrawView(const CameraView& view, const DrawList& list, con
     for (const DrawCommand& command : list.commands) {
         const Material& material = *command.batch->material();
         const Shader& shader = *material.shader();
-        GLProgram* program = ProgramFor(shader);
+        const ShaderSources::Variant variant = VariantOf(shader, lighting);
+        GLProgram* program = ProgramFor(shader, variant);
         if (!program) continue;
         if (program != current) {
             program->Use();
             current = program;
             currentMaterial = nullptr;
-            if (!hasFrameUniforms[VariantIndex(shader)]) {
+            if (!hasFrameUniforms[VariantIndex(variant)]) {
                 SetFrameUniforms(*program, view, lighting);
-                hasFrameUniforms[VariantIndex(shader)] = true;
+                hasFrameUniforms[VariantIndex(variant)] = true;
             }
         }
         if (&material != currentMaterial) {
@@ -134,10 +141,9 @@ void GLRenderBackend::DrawGizmos(const CameraView& view, const std::vector<Gizmo
     gizmos_->Draw(view, commands);
 }
 
-GLProgram* GLRenderBackend::ProgramFor(const Shader& shader) {
-    const size_t index = VariantIndex(shader);
+GLProgram* GLRenderBackend::ProgramFor(const Shader& shader, const ShaderSources::Variant& variant) {
+    const size_t index = VariantIndex(variant);
     if (programs_[index] || programFailed_[index]) return programs_[index].get();
-    const ShaderSources::Variant variant{shader.isLit(), shader.isAlphaBlended()};
     std::string error;
     programs_[index] = GLProgram::Build(ShaderSources::Vertex(variant, window_->isGLES()),
                                         ShaderSources::Fragment(variant, window_->isGLES()), error);

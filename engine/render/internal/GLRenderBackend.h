@@ -15,6 +15,7 @@
 #include "engine/render/internal/GLWindow.h"
 #include "engine/render/internal/LightGrid.h"
 #include "engine/render/internal/RenderBackend.h"
+#include "engine/render/internal/ShaderSources.h"
 
 namespace engine {
 
@@ -57,7 +58,7 @@ private:
 
     explicit GLRenderBackend(std::unique_ptr<GLWindow> window);
     void Start();
-    GLProgram* ProgramFor(const Shader& shader);
+    GLProgram* ProgramFor(const Shader& shader, const ShaderSources::Variant& variant);
     void SetFrameUniforms(const GLProgram& program, const CameraView& view, const FrameLighting& lighting) const;
     void SetMaterial(const GLProgram& program, const Material& material);
     void SetBlending(bool alphaBlended) const;
