@@ -70,8 +70,9 @@ private:
 
     std::unique_ptr<GLWindow> window_;
     std::unique_ptr<GLGizmoRenderer> gizmos_;
-    std::array<std::unique_ptr<GLProgram>, 4> programs_;
-    std::array<bool, 4> programFailed_{};
+    static constexpr size_t kProgramVariants = 8;  // lit or not, blended or not, highlights or not
+    std::array<std::unique_ptr<GLProgram>, kProgramVariants> programs_;
+    std::array<bool, kProgramVariants> programFailed_{};
     GLMeshCache meshes_;
     GLTextureCache textures_;
     std::unordered_map<std::uint64_t, InstanceBuffer> instanceBuffers_;
