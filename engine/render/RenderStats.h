@@ -5,8 +5,8 @@ namespace engine {
 // What the last frame drew, over every camera.
 struct RenderStats {
     int drawCalls = 0;
-    // Objects sent to the GPU, once per camera that drew them (a chunk that
-    // is partly in view sends all its objects).
+    // Objects sent to the GPU, once per camera that drew them: those whose
+    // boxes are in view.
     int instances = 0;
     long long triangles = 0;
     int batches = 0;    // groups of renderers sharing a mesh and a material

@@ -141,6 +141,7 @@ void RenderSystem::Render() {
 
 FrameLighting RenderSystem::GatherLighting() const {
     FrameLighting lighting;
+    lighting.shaded = lighting_;
     lighting.ambientSky = Linear(settings_.ambientSkyColor);
     lighting.ambientGround = Linear(settings_.ambientGroundColor);
     lighting.fog = settings_.fog;

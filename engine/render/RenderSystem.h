@@ -58,6 +58,10 @@ public:
     // comparison.
     void SetInstancing(bool enabled) { instancing_ = enabled; }
     bool instancing() const { return instancing_; }
+    // On (the default): lit materials are lit. Off: they draw unlit, with
+    // their texture and colour only, for measuring what the lighting costs.
+    void SetLighting(bool enabled) { lighting_ = enabled; }
+    bool lighting() const { return lighting_; }
     // Waits until the GPU has drawn everything submitted (for measuring the
     // GPU's share of a frame apart from the CPU's).
     void WaitForGpu();
@@ -103,6 +107,7 @@ private:
     RenderSettings settings_;
     RenderStats stats_;
     bool instancing_ = true;
+    bool lighting_ = true;
     bool windowShouldClose_ = false;
     std::vector<std::pair<int, std::function<void()>>> overlays_;
     int nextOverlayId_ = 1;

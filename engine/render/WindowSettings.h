@@ -22,7 +22,11 @@ struct WindowSettings {
     bool headless = false;
     bool vsync = true;
     bool resizable = true;
-    int msaaSamples = 4;  // 0 or 1: none
+    // Samples per pixel for antialiasing, 0 or 1 for none; by default the
+    // device's choice (see AntialiasingChoice.h): 4 on the desktop, on a
+    // phone by the density of its screen.
+    static constexpr int kMsaaForDevice = -1;
+    int msaaSamples = kMsaaForDevice;
     GLApi glApi = GLApi::Default;
     // GL errors are looked for in every pass and logged (also on in debug
     // builds and with POOLHALL_GL_CHECK=1); each check may stall the driver.

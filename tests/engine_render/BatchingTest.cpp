@@ -113,6 +113,38 @@ TEST_F(TileGridTest, ObjectsOutsideTheViewAreNotDrawn) {
     }
 }
 
+// A chunk of a batch partly in view sends only its instances in view:
+// instanced, exactly the objects that object by object draws, in no more
+// draws.
+TEST_F(TileGridTest, ABatchPartlyInViewSendsOnlyItsInstancesInView) {
+    PlaceGrid(kSide * kSide, {red, blue});
+    const float far = (kSide - 1) * 3.0f;
+    struct View {
+        const char* what;
+        glm::vec3 eye;
+        glm::vec3 target;
+    };
+    const View views[] = {
+        {"standing in a corner, looking across", {1, 2, 1}, {far, 0, far}},
+        {"standing in the middle, looking along a row", {far / 2, 1, far / 2}, {far / 2, 1, far}},
+        {"high above one edge, looking down at it", {0, 20, far / 2}, {0, 0, far / 2 + 0.1f}},
+        {"outside, grazing the nearest row", {far / 2, 0.5f, -30}, {far / 2, 0.5f, 0}},
+    };
+    for (const View& view : views) {
+        camera->transform()->SetPosition(view.eye);
+        camera->transform()->SetRotation(engine::Quaternion::LookRotation(view.target - view.eye));
+        render->SetInstancing(false);
+        const engine::RenderStats oneByOne = Frame();
+        render->SetInstancing(true);
+        const engine::RenderStats instanced = Frame();
+        EXPECT_GT(oneByOne.instances, 0) << view.what;
+        EXPECT_LT(oneByOne.instances, kSide * kSide) << view.what << ": part of the grid is out of view";
+        EXPECT_EQ(instanced.instances, oneByOne.instances) << view.what;
+        EXPECT_EQ(instanced.triangles, oneByOne.triangles) << view.what;
+        EXPECT_LT(instanced.drawCalls, oneByOne.drawCalls) << view.what;
+    }
+}
+
 TEST_F(TileGridTest, DynamicRenderersFollowTheirObjectStaticOnesWaitForARefresh) {
     MeshRenderer* dynamic = AddObject(cube, red, {0, 0, 0}, "Dynamic");
     MeshRenderer* fixed = AddObject(cube, blue, {3, 0, 0}, "Static");

@@ -20,11 +20,11 @@ TEST(ShaderSources, EveryVariantCompilesAsGlsl330AndGlslEs300) {
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "poolhall_shader_check";
     std::filesystem::create_directories(folder);
     for (bool gles : {false, true}) {
-        for (bool lit : {false, true}) {
+        for (const auto& [lit, specular] : {std::pair{false, false}, std::pair{true, false}, std::pair{true, true}}) {
             for (bool blended : {false, true}) {
-                const ShaderSources::Variant variant{lit, blended};
+                const ShaderSources::Variant variant{lit, blended, specular};
                 const std::string name = std::string(gles ? "es" : "core") + (lit ? "_lit" : "_unlit") +
-                                         (blended ? "_blended" : "_opaque");
+                                         (specular ? "_specular" : "") + (blended ? "_blended" : "_opaque");
                 for (const auto& [stage, source] : {std::pair{"vert", ShaderSources::Vertex(variant, gles)},
                                                     std::pair{"frag", ShaderSources::Fragment(variant, gles)}}) {
                     const std::filesystem::path file = folder / (name + "." + stage);

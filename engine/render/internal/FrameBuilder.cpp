@@ -1,6 +1,7 @@
 #include "engine/render/internal/FrameBuilder.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/render/Material.h"
 #include "engine/render/internal/BoundsMath.h"
@@ -14,6 +15,10 @@ float DistanceToBox(const glm::vec3& eye, const Bounds& box) {
     return glm::distance(eye, glm::clamp(eye, box.min(), box.max()));
 }
 
+float FarthestInBox(const glm::vec3& eye, const Bounds& box) {
+    return glm::length(glm::abs(eye - box.center) + box.extents);
+}
+
 }  // namespace
 
 void FrameBuilder::Build(const CameraView& view, const RenderScene& scene, bool instancing, DrawList& out) {
@@ -25,7 +30,7 @@ void FrameBuilder::Build(const CameraView& view, const RenderScene& scene, bool 
         if (batch->material()->isTransparent())
             AddTransparent(*batch, frustum, view.position);
         else if (instancing)
-            AddRuns(*batch, frustum, view.position);
+            AddInstanced(*batch, frustum, view.position, out);
         else
             AddObjects(*batch, frustum, view.position, out);
     }
@@ -36,32 +41,82 @@ void FrameBuilder::Build(const CameraView& view, const RenderScene& scene, bool 
     EmitTransparent(instancing, out);
 }
 
-// Consecutive chunks that are not wholly outside make one draw.
-void FrameBuilder::AddRuns(const RenderBatch& batch, const Frustum& frustum, const glm::vec3& eye) {
-    const int queue = batch.material()->renderQueue();
-    DrawCommand run;
-    Bounds runBox;
-    auto close = [&] {
-        if (run.count == 0) return;
-        run.depth = DistanceToBox(eye, runBox);
-        opaque_.push_back(run);
-        run.count = 0;
-    };
+// The binary exponent: no logarithm per instance.
+int FrameBuilder::DepthBand(float distance) {
+    if (distance < kFirstBandDepth) return 0;
+    int exponent = 0;
+    std::frexp(distance / kFirstBandDepth, &exponent);
+    return exponent;
+}
+
+// No deeper than a band: drawn in any order, it costs little more.
+bool FrameBuilder::Shallow(float nearest, float farthest) {
+    return farthest <= std::max(nearest * 2.0f, kFirstBandDepth);
+}
+
+void FrameBuilder::AddInstanced(const RenderBatch& batch, const Frustum& frustum, const glm::vec3& eye,
+                                DrawList& out) {
+    visible_.clear();
+    ResidentRun run{{&batch, false, 0, 0, batch.material()->renderQueue(), 0.0f}, 0.0f};
     for (int c = 0; c < batch.chunkCount(); ++c) {
         const Bounds& box = batch.chunkBounds(c);
-        if (!frustum.Intersects(box)) {
-            close();
+        const Frustum::Containment chunk = frustum.Classify(box);
+        if (chunk == Frustum::Containment::Outside) continue;
+        const float nearest = DistanceToBox(eye, box);
+        const float farthest = FarthestInBox(eye, box);
+        if (chunk == Frustum::Containment::Inside && Shallow(nearest, farthest)) {
+            AddWholeChunk(batch, c, nearest, farthest, run);
             continue;
         }
-        if (run.count == 0) {
-            run = DrawCommand{&batch, false, batch.chunkFirst(c), 0, queue, 0.0f};
-            runBox = box;
-        } else {
-            runBox = Encapsulate(runBox, box);
+        const int end = batch.chunkFirst(c) + batch.chunkSize(c);
+        for (int slot = batch.chunkFirst(c); slot < end; ++slot) {
+            const Bounds& instance = batch.instanceBounds(slot);
+            if (chunk == Frustum::Containment::Inside || frustum.Intersects(instance))
+                visible_.push_back({slot, DistanceToBox(eye, instance)});
         }
-        run.count += batch.chunkSize(c);
     }
-    close();
+    if (run.draw.count > 0) opaque_.push_back(run.draw);
+    AddBandsFromStream(batch, out);
+}
+
+// Consecutive whole chunks make one draw while it stays shallow.
+void FrameBuilder::AddWholeChunk(const RenderBatch& batch, int chunk, float nearest, float farthest,
+                                 ResidentRun& run) {
+    DrawCommand& draw = run.draw;
+    const int first = batch.chunkFirst(chunk);
+    const float joinedNearest = std::min(draw.depth, nearest);
+    const float joinedFarthest = std::max(run.farthest, farthest);
+    if (draw.count > 0 && draw.first + draw.count == first && Shallow(joinedNearest, joinedFarthest)) {
+        draw.count += batch.chunkSize(chunk);
+        draw.depth = joinedNearest;
+        run.farthest = joinedFarthest;
+        return;
+    }
+    if (draw.count > 0) opaque_.push_back(draw);
+    draw.first = first;
+    draw.count = batch.chunkSize(chunk);
+    draw.depth = nearest;
+    run.farthest = farthest;
+}
+
+// A band with only a few instances joins the nearer band before it: a
+// draw of its own would cost more than the order gains.
+void FrameBuilder::AddBandsFromStream(const RenderBatch& batch, DrawList& out) {
+    std::sort(visible_.begin(), visible_.end(),
+              [](const VisibleInstance& a, const VisibleInstance& b) { return a.depth < b.depth; });
+    const int queue = batch.material()->renderQueue();
+    DrawCommand* last = nullptr;
+    for (size_t i = 0; i < visible_.size();) {
+        const int band = DepthBand(visible_[i].depth);
+        size_t end = i;
+        while (end < visible_.size() && DepthBand(visible_[end].depth) == band) ++end;
+        if (!last || end - i >= static_cast<size_t>(kFewestInBand)) {
+            opaque_.push_back({&batch, true, static_cast<int>(out.stream.size()), 0, queue, visible_[i].depth});
+            last = &opaque_.back();
+        }
+        for (; i < end; ++i) out.stream.push_back(batch.matrices()[static_cast<size_t>(visible_[i].slot)]);
+        last->count = static_cast<int>(out.stream.size()) - last->first;
+    }
 }
 
 void FrameBuilder::AddObjects(const RenderBatch& batch, const Frustum& frustum, const glm::vec3& eye, DrawList& out) {

@@ -16,6 +16,9 @@ struct PointLightData {
 
 // The lights, ambient and fog of a frame, colours linear.
 struct FrameLighting {
+    // Off: lit materials draw as unlit ones (their texture and colour), to
+    // measure what the lighting costs.
+    bool shaded = true;
     glm::vec3 ambientSky{0.0f};
     glm::vec3 ambientGround{0.0f};
     glm::vec3 sunDirection{0.0f, 1.0f, 0.0f};  // toward the light

@@ -77,14 +77,15 @@ void GLProgram::FindUniforms() {
     uniforms_.cameraPosition = at("uCameraPosition");
     uniforms_.fogColor = at("uFogColor");
     uniforms_.fogParams = at("uFogParams");
-    uniforms_.smoothness = at("uSmoothness");
+    uniforms_.specular = at("uSpecular");
     uniforms_.ambientSky = at("uAmbientSky");
     uniforms_.ambientGround = at("uAmbientGround");
     uniforms_.sunDirection = at("uSunDirection");
     uniforms_.sunColor = at("uSunColor");
     uniforms_.lightGrid = at("uLightGrid");
     uniforms_.lightData = at("uLightData");
-    uniforms_.lightGridArea = at("uLightGridArea");
+    uniforms_.lightGridOrigin = at("uLightGridOrigin");
+    uniforms_.lightGridScale = at("uLightGridScale");
     uniforms_.lightGridSize = at("uLightGridSize");
 }
 

@@ -20,14 +20,15 @@ public:
         GLint cameraPosition = -1;
         GLint fogColor = -1;
         GLint fogParams = -1;
-        GLint smoothness = -1;
+        GLint specular = -1;
         GLint ambientSky = -1;
         GLint ambientGround = -1;
         GLint sunDirection = -1;
         GLint sunColor = -1;
         GLint lightGrid = -1;
         GLint lightData = -1;
-        GLint lightGridArea = -1;
+        GLint lightGridOrigin = -1;
+        GLint lightGridScale = -1;
         GLint lightGridSize = -1;
     };
 

@@ -12,6 +12,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/internal/AntialiasingChoice.h"
 #include "engine/render/internal/CameraView.h"
 #include "engine/render/internal/DrawList.h"
 #include "engine/render/internal/GLErrorCheck.h"
@@ -26,7 +27,26 @@ constexpr GLint kLightGridUnit = 1;
 constexpr GLint kLightDataUnit = 2;
 constexpr GLuint64 kFrameWaitNanoseconds = 10ull * 1000 * 1000 * 1000;  // a lost GPU must not hang the run
 
-size_t VariantIndex(const Shader& shader) { return (shader.isLit() ? 2u : 0u) + (shader.isAlphaBlended() ? 1u : 0u); }
+// A highlight whose peak adds less than this share of a light's radiance
+// changes no pixel of an 8-bit frame by more than a step.
+constexpr float kFaintestHighlight = 1.0f / 64.0f;
+
+// A smoother surface has a tighter, brighter highlight: its power, and its
+// peak normalised so that the light it reflects stays about the same.
+glm::vec2 SpecularOf(float smoothness) {
+    const float power = std::exp2(1.0f + 10.0f * smoothness);
+    return {power, smoothness * smoothness * (power + 2.0f) * 0.125f};
+}
+
+ShaderSources::Variant VariantOf(const Material& material, const FrameLighting& lighting) {
+    const Shader& shader = *material.shader();
+    const bool lit = shader.isLit() && lighting.shaded;
+    return {lit, shader.isAlphaBlended(), lit && SpecularOf(material.smoothness()).y >= kFaintestHighlight};
+}
+
+size_t VariantIndex(const ShaderSources::Variant& variant) {
+    return (variant.lit ? 2u : 0u) + (variant.alphaBlended ? 1u : 0u) + (variant.specular ? 4u : 0u);
+}
 
 glm::vec3 Linear(const glm::vec3& srgb) { return glm::pow(glm::max(srgb, glm::vec3(0.0f)), glm::vec3(2.2f)); }
 
@@ -57,7 +77,9 @@ void SetNearestClamped(GLuint texture) {
 }  // namespace
 
 std::unique_ptr<GLRenderBackend> GLRenderBackend::Open(const WindowSettings& settings, std::string& error) {
-    std::unique_ptr<GLWindow> window = GLWindow::Open(settings, error);
+    WindowSettings chosen = settings;
+    chosen.msaaSamples = MsaaSamplesFor(settings.msaaSamples);
+    std::unique_ptr<GLWindow> window = GLWindow::Open(chosen, error);
     if (!window) return nullptr;
     std::unique_ptr<GLRenderBackend> backend(new GLRenderBackend(std::move(window), settings.finishEachFrame));
     if (ChecksGLErrors(settings)) GLErrorCheck::Start(backend->isGLES(), settings.onGLError);
@@ -121,19 +143,20 @@ void GLRenderBackend::DrawView(const CameraView& view, const DrawList& list, con
 
     const GLProgram* current = nullptr;
     const Material* currentMaterial = nullptr;
-    std::array<bool, 4> hasFrameUniforms{};
+    std::array<bool, kProgramVariants> hasFrameUniforms{};
     for (const DrawCommand& command : list.commands) {
         const Material& material = *command.batch->material();
         const Shader& shader = *material.shader();
-        GLProgram* program = ProgramFor(shader);
+        const ShaderSources::Variant variant = VariantOf(material, lighting);
+        GLProgram* program = ProgramFor(shader, variant);
         if (!program) continue;
         if (program != current) {
             program->Use();
             current = program;
             currentMaterial = nullptr;
-            if (!hasFrameUniforms[VariantIndex(shader)]) {
+            if (!hasFrameUniforms[VariantIndex(variant)]) {
                 SetFrameUniforms(*program, view, lighting);
-                hasFrameUniforms[VariantIndex(shader)] = true;
+                hasFrameUniforms[VariantIndex(variant)] = true;
             }
         }
         if (&material != currentMaterial) {
@@ -153,10 +176,9 @@ void GLRenderBackend::DrawGizmos(const CameraView& view, const std::vector<Gizmo
     gizmos_->Draw(view, commands);
 }
 
-GLProgram* GLRenderBackend::ProgramFor(const Shader& shader) {
-    const size_t index = VariantIndex(shader);
+GLProgram* GLRenderBackend::ProgramFor(const Shader& shader, const ShaderSources::Variant& variant) {
+    const size_t index = VariantIndex(variant);
     if (programs_[index] || programFailed_[index]) return programs_[index].get();
-    const ShaderSources::Variant variant{shader.isLit(), shader.isAlphaBlended()};
     std::string error;
     programs_[index] = GLProgram::Build(ShaderSources::Vertex(variant, window_->isGLES()),
                                         ShaderSources::Fragment(variant, window_->isGLES()), error);
@@ -182,8 +204,9 @@ void GLRenderBackend::SetFrameUniforms(const GLProgram& program, const CameraVie
     glUniform3fv(u.ambientGround, 1, glm::value_ptr(lighting.ambientGround));
     glUniform3fv(u.sunDirection, 1, glm::value_ptr(lighting.sunDirection));
     glUniform3fv(u.sunColor, 1, glm::value_ptr(lighting.sunColor));
-    glUniform3f(u.lightGridArea, lightGrid_.origin().x, lightGrid_.origin().y, 1.0f / lightGrid_.cellSize());
-    glUniform2i(u.lightGridSize, lightGrid_.size().x, lightGrid_.size().y);
+    glUniform3fv(u.lightGridOrigin, 1, glm::value_ptr(lightGrid_.origin()));
+    glUniform3fv(u.lightGridScale, 1, glm::value_ptr(1.0f / lightGrid_.cellSize()));
+    glUniform3iv(u.lightGridSize, 1, glm::value_ptr(lightGrid_.size()));
 }
 
 void GLRenderBackend::SetMaterial(const GLProgram& program, const Material& material) {
@@ -191,7 +214,8 @@ void GLRenderBackend::SetMaterial(const GLProgram& program, const Material& mate
     const glm::vec3 color = Linear(glm::vec3(material.color()));
     glUniform4f(u.color, color.x, color.y, color.z, material.color().w);
     glUniform3fv(u.emission, 1, glm::value_ptr(Linear(material.emissionColor())));
-    glUniform1f(u.smoothness, material.smoothness());
+    const glm::vec2 specular = SpecularOf(material.smoothness());
+    glUniform2f(u.specular, specular.x, specular.y);
     glUniform4f(u.textureTransform, material.mainTextureScale().x, material.mainTextureScale().y,
                 material.mainTextureOffset().x, material.mainTextureOffset().y);
     glActiveTexture(GL_TEXTURE0 + kMainTextureUnit);
@@ -253,13 +277,15 @@ void GLRenderBackend::UploadLights(const std::vector<PointLightData>& lights) {
     glActiveTexture(GL_TEXTURE0 + kLightGridUnit);
     glBindTexture(GL_TEXTURE_2D, lightGridTexture_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA16UI, lightGrid_.size().x * 2, lightGrid_.size().y, 0, GL_RGBA_INTEGER,
+    // Two texels a cell; the slices of height one above the other.
+    const glm::ivec3 cells = lightGrid_.size();
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA16UI, cells.x * 2, cells.z * cells.y, 0, GL_RGBA_INTEGER,
                  GL_UNSIGNED_SHORT, lightGrid_.cells().data());
     const size_t count = std::max<size_t>(lightGrid_.lights().size(), 1);
     std::vector<glm::vec4> texels(count * 2, glm::vec4(0.0f, -1e6f, 0.0f, 1.0f));
     for (size_t i = 0; i < lightGrid_.lights().size(); ++i) {
         const PointLightData& light = lightGrid_.lights()[i];
-        texels[i] = glm::vec4(light.position, light.range);
+        texels[i] = glm::vec4(light.position, 1.0f / (light.range * light.range));
         texels[count + i] = glm::vec4(light.color, 0.0f);
     }
     glActiveTexture(GL_TEXTURE0 + kLightDataUnit);

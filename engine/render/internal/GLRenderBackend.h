@@ -15,6 +15,7 @@
 #include "engine/render/internal/GLWindow.h"
 #include "engine/render/internal/LightGrid.h"
 #include "engine/render/internal/RenderBackend.h"
+#include "engine/render/internal/ShaderSources.h"
 
 namespace engine {
 
@@ -59,7 +60,7 @@ private:
     void Start();
     void ReleaseAll();
     void WaitForLastFrame();
-    GLProgram* ProgramFor(const Shader& shader);
+    GLProgram* ProgramFor(const Shader& shader, const ShaderSources::Variant& variant);
     void SetFrameUniforms(const GLProgram& program, const CameraView& view, const FrameLighting& lighting) const;
     void SetMaterial(const GLProgram& program, const Material& material);
     void SetBlending(bool alphaBlended) const;
@@ -73,8 +74,9 @@ private:
     bool finishEachFrame_;
     GLsync lastFrame_ = nullptr;
     std::unique_ptr<GLGizmoRenderer> gizmos_;
-    std::array<std::unique_ptr<GLProgram>, 4> programs_;
-    std::array<bool, 4> programFailed_{};
+    static constexpr size_t kProgramVariants = 8;  // lit or not, blended or not, highlights or not
+    std::array<std::unique_ptr<GLProgram>, kProgramVariants> programs_;
+    std::array<bool, kProgramVariants> programFailed_{};
     GLMeshCache meshes_;
     GLTextureCache textures_;
     std::unordered_map<std::uint64_t, InstanceBuffer> instanceBuffers_;

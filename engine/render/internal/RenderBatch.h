@@ -18,7 +18,7 @@ class Mesh;
 // side by side (what the GPU reads as per-instance data) and their world
 // boxes. The instances are kept in a spatial order and cut into chunks of
 // kChunkSize consecutive ones, each with a box, so that culling tests a
-// chunk, not every instance, and a visible run of chunks is one draw.
+// chunk first and looks at its instances only when it is partly in view.
 class RenderBatch {
 public:
     static constexpr int kChunkSize = 64;

@@ -36,98 +36,103 @@ void main() {
 }
 )";
 
+// Precision: positions, distances and highlights are highp (a world of
+// hundreds of metres, highlight powers in the thousands); light colours,
+// diffuse sums and the final colour are mediump, where half floats lose
+// nothing an 8-bit frame shows.
 const char* const kFragmentBody = R"(
 in vec3 vWorldPosition;
 in vec3 vNormal;
 in vec2 vUV;
-in vec4 vColor;
+in mediump vec4 vColor;
 
-out vec4 fragColor;
+out mediump vec4 fragColor;
 
 uniform sampler2D uMainTexture;
-uniform vec4 uColor;
-uniform vec3 uEmission;
+uniform mediump vec4 uColor;
+uniform mediump vec3 uEmission;
 uniform vec3 uCameraPosition;
-uniform vec3 uFogColor;
+uniform mediump vec3 uFogColor;
 uniform vec3 uFogParams;
 
 #ifdef LIT
-uniform float uSmoothness;
-uniform vec3 uAmbientSky;
-uniform vec3 uAmbientGround;
+// The highlight's power and its peak (normalised Blinn-Phong: tighter
+// highlights are brighter, not dimmer), from the material's smoothness.
+uniform vec2 uSpecular;
+uniform mediump vec3 uAmbientSky;
+uniform mediump vec3 uAmbientGround;
 uniform vec3 uSunDirection;
-uniform vec3 uSunColor;
-// Point lights: a grid over the ground plane lists, per cell, the numbers
-// (from 1; 0 ends the list) of the lights that reach it; a data texture
-// holds each light's position and range (row 0) and colour (row 1).
+uniform mediump vec3 uSunColor;
+// Point lights: a grid of boxes lists, per cell, the numbers (from 1; 0
+// ends the list) of the lights that reach it, two texels a cell, the slices
+// of height one above the other; a data texture holds each light's position
+// and inverse squared range (row 0) and colour (row 1).
 uniform usampler2D uLightGrid;
 uniform sampler2D uLightData;
-uniform vec3 uLightGridArea;
-uniform ivec2 uLightGridSize;
+uniform vec3 uLightGridOrigin;
+uniform vec3 uLightGridScale;
+uniform ivec3 uLightGridSize;
 
 struct Surface {
     vec3 normal;
     vec3 toEye;
-    float specularPower;
-    float specularStrength;
 };
 
-void AddLight(Surface s, vec3 toLight, vec3 radiance, inout vec3 diffuse, inout vec3 specular) {
-    float lambert = max(dot(s.normal, toLight), 0.0);
-    vec3 halfway = normalize(toLight + s.toEye);
-    // Normalised Blinn-Phong: tighter highlights are brighter, not dimmer.
-    float highlight = pow(max(dot(s.normal, halfway), 0.0), s.specularPower) * s.specularStrength *
-                      (s.specularPower + 2.0) * 0.125;
+void AddLight(Surface s, vec3 toLight, mediump vec3 radiance, inout mediump vec3 diffuse,
+              inout mediump vec3 specular) {
+    mediump float lambert = max(dot(s.normal, toLight), 0.0);
     diffuse += radiance * lambert;
-    specular += radiance * highlight * min(lambert * 4.0, 1.0);
+#ifdef SPECULAR
+    vec3 halfway = normalize(toLight + s.toEye);
+    float highlight = pow(max(dot(s.normal, halfway), 0.0), uSpecular.x) * uSpecular.y;
+    specular += radiance * (highlight * min(lambert * 4.0, 1.0));
+#endif
 }
 
-void AddPointLights(Surface s, inout vec3 diffuse, inout vec3 specular) {
-    ivec2 cell = ivec2(floor((vWorldPosition.xz - uLightGridArea.xy) * uLightGridArea.z));
-    if (cell.x < 0 || cell.y < 0 || cell.x >= uLightGridSize.x || cell.y >= uLightGridSize.y) return;
+void AddPointLights(Surface s, inout mediump vec3 diffuse, inout mediump vec3 specular) {
+    ivec3 cell = ivec3(floor((vWorldPosition - uLightGridOrigin) * uLightGridScale));
+    if (any(lessThan(cell, ivec3(0))) || any(greaterThanEqual(cell, uLightGridSize))) return;
+    int row = cell.y * uLightGridSize.z + cell.z;
     for (int part = 0; part < 2; ++part) {
-        uvec4 numbers = texelFetch(uLightGrid, ivec2(cell.x * 2 + part, cell.y), 0);
+        uvec4 numbers = texelFetch(uLightGrid, ivec2(cell.x * 2 + part, row), 0);
         for (int k = 0; k < 4; ++k) {
             int number = int(numbers[k]);
             if (number == 0) return;
-            vec4 positionRange = texelFetch(uLightData, ivec2(number - 1, 0), 0);
-            vec3 radiance = texelFetch(uLightData, ivec2(number - 1, 1), 0).rgb;
-            vec3 offset = positionRange.xyz - vWorldPosition;
+            vec4 place = texelFetch(uLightData, ivec2(number - 1, 0), 0);
+            mediump vec3 radiance = texelFetch(uLightData, ivec2(number - 1, 1), 0).rgb;
+            vec3 offset = place.xyz - vWorldPosition;
             float squaredDistance = dot(offset, offset);
-            float fade = clamp(1.0 - squaredDistance / (positionRange.w * positionRange.w), 0.0, 1.0);
-            if (fade <= 0.0) continue;
+            mediump float fade = clamp(1.0 - squaredDistance * place.w, 0.0, 1.0);
             vec3 toLight = offset * inversesqrt(max(squaredDistance, 1e-8));
-            AddLight(s, toLight, radiance * fade * fade, diffuse, specular);
+            AddLight(s, toLight, radiance * (fade * fade), diffuse, specular);
         }
     }
 }
 #endif
 
 void main() {
-    vec4 albedo = texture(uMainTexture, vUV) * uColor * vColor;
-    vec3 color = albedo.rgb;
-    float alpha = albedo.a;
+    mediump vec4 albedo = texture(uMainTexture, vUV) * uColor * vColor;
+    mediump vec3 color = albedo.rgb;
+    mediump float alpha = albedo.a;
 #ifdef LIT
     Surface s;
     // A double-sided surface seen from behind is lit from behind.
     s.normal = gl_FrontFacing ? normalize(vNormal) : -normalize(vNormal);
     s.toEye = normalize(uCameraPosition - vWorldPosition);
-    s.specularPower = exp2(1.0 + 10.0 * uSmoothness);
-    s.specularStrength = uSmoothness * uSmoothness;
-    vec3 diffuse = mix(uAmbientGround, uAmbientSky, s.normal.y * 0.5 + 0.5);
-    vec3 specular = vec3(0.0);
+    mediump vec3 diffuse = mix(uAmbientGround, uAmbientSky, s.normal.y * 0.5 + 0.5);
+    mediump vec3 specular = vec3(0.0);
     AddLight(s, uSunDirection, uSunColor, diffuse, specular);
     AddPointLights(s, diffuse, specular);
     color = albedo.rgb * diffuse + specular;
 #ifdef ALPHA_BLEND
     // Glancing views and highlights show more surface and less of what is behind.
-    float fresnel = pow(1.0 - max(dot(s.normal, s.toEye), 0.0), 5.0);
+    mediump float fresnel = pow(1.0 - max(dot(s.normal, s.toEye), 0.0), 5.0);
     alpha = clamp(alpha + fresnel * (1.0 - alpha) * 0.8 + dot(specular, vec3(0.3, 0.59, 0.11)), 0.0, 1.0);
 #endif
 #endif
     color += uEmission;
     if (uFogParams.x > 0.5) {
-        float fog = clamp((distance(uCameraPosition, vWorldPosition) - uFogParams.y) * uFogParams.z, 0.0, 1.0);
+        mediump float fog = clamp((distance(uCameraPosition, vWorldPosition) - uFogParams.y) * uFogParams.z, 0.0, 1.0);
         color = mix(color, uFogColor, fog);
     }
     fragColor = vec4(pow(max(color, vec3(0.0)), vec3(1.0 / 2.2)), alpha);
@@ -140,6 +145,7 @@ std::string Header(const ShaderSources::Variant& variant, bool gles) {
                               : "#version 330 core\n";
     if (variant.lit) header += "#define LIT 1\n";
     if (variant.alphaBlended) header += "#define ALPHA_BLEND 1\n";
+    if (variant.lit && variant.specular) header += "#define SPECULAR 1\n";
     return header;
 }
 
