@@ -53,6 +53,8 @@ BREACHES = [
     ("engine/geometry/Mesh.h", '#include "engine/physics/MeshCollider.h"',
      "facilities include each other (geometry -> physics -> geometry)"),
 ]
+# The other side of the loop planted last, reported with it.
+LOOP_CLOSED_BY = "engine/physics/MeshCollider.cpp:2: facilities include each other (geometry -> physics -> geometry)"
 
 
 def write_tree(root, files):
@@ -68,6 +70,16 @@ def run_check(root):
     return result.returncode, result.stdout
 
 
+def plant(root, file, line):
+    """Adds the line to the file; returns its place ("file:number")."""
+    full = os.path.join(root, file)
+    os.makedirs(os.path.dirname(full), exist_ok=True)
+    with open(full, "a") as out:
+        out.write(line + "\n")
+    with open(full) as planted:
+        return f"{file}:{planted.read().count(chr(10))}"
+
+
 class LayeringCheckTest(unittest.TestCase):
     def test_a_tree_that_keeps_the_rules_passes(self):
         with tempfile.TemporaryDirectory() as root:
@@ -76,19 +88,16 @@ class LayeringCheckTest(unittest.TestCase):
             self.assertEqual(out, "")
             self.assertEqual(code, 0)
 
-    def test_each_breach_is_reported_where_it_is(self):
-        for file, line, message in BREACHES:
-            with self.subTest(file=file, include=line), tempfile.TemporaryDirectory() as root:
-                write_tree(root, CLEAN_TREE)
-                full = os.path.join(root, file)
-                os.makedirs(os.path.dirname(full), exist_ok=True)
-                with open(full, "a") as out:
-                    out.write(line + "\n")
-                with open(full) as planted:
-                    number = planted.read().count("\n")
-                code, out = run_check(root)
-                self.assertEqual(code, 1, out)
-                self.assertIn(f"{file}:{number}: {message}", out)
+    def test_each_breach_is_reported_where_it_is_and_nothing_else(self):
+        with tempfile.TemporaryDirectory() as root:
+            write_tree(root, CLEAN_TREE)
+            expected = [f"{plant(root, file, line)}: {message}" for file, line, message in BREACHES]
+            code, out = run_check(root)
+            self.assertEqual(code, 1, out)
+            reports = out.splitlines()
+            for report in expected + [LOOP_CLOSED_BY]:
+                self.assertEqual(sum(r.startswith(report) for r in reports), 1, f"{report}\nin:\n{out}")
+            self.assertEqual(len(reports), len(expected) + 1, out)
 
 
 if __name__ == "__main__":
