@@ -9,8 +9,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Log.h"
+#include "engine/geometry/Mesh.h"
 #include "engine/math/Mathf.h"
-#include "engine/render/Mesh.h"
 #include "engine/spline/SplineContainer.h"
 #include "engine/spline/SplineExtrude.h"
 

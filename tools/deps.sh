@@ -10,7 +10,7 @@ packages=(
   libopenal-dev libstb-dev libspdlog-dev libgtest-dev libgmock-dev libbenchmark-dev
   libfreetype-dev libvorbis-dev
   libgles-dev
-  python3-glad glslang-tools
+  python3 python3-glad glslang-tools
   xvfb xauth libgl1-mesa-dri libegl1 mesa-utils
   fonts-dejavu-core
 )

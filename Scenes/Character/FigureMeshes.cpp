@@ -3,9 +3,9 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/geometry/Mesh.h"
+#include "engine/geometry/MeshPrimitives.h"
 #include "engine/math/Mathf.h"
-#include "engine/render/Mesh.h"
-#include "engine/render/MeshPrimitives.h"
 
 using engine::Mesh;
 

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "Scenes/World/MeshBuilder.h"
+#include "engine/geometry/Mesh.h"
 #include "engine/math/Mathf.h"
-#include "engine/render/Mesh.h"
 
 namespace {
 constexpr int kSegmentsPerTurn = 32;

@@ -7,11 +7,11 @@
 #include "Scenes/World/PoolHallMaterials.h"
 #include "Scenes/World/SpiralRampMesh.h"
 #include "Scenes/World/TemplateKit.h"
+#include "engine/geometry/MeshPrimitives.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/MeshCollider.h"
-#include "engine/render/MeshPrimitives.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "Scenes/World/TemplateKit.h"
 
+#include "engine/geometry/Mesh.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Material.h"
-#include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 

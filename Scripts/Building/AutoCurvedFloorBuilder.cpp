@@ -2,8 +2,8 @@
 
 #include "Scripts/Building/AutoSplineCreator.h"
 #include "engine/core/GameObject.h"
+#include "engine/geometry/Mesh.h"
 #include "engine/math/Vector3.h"
-#include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/spline/SplineContainer.h"

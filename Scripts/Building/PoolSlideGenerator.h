@@ -10,7 +10,7 @@
 #include "engine/core/CommandTable.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "engine/render/Mesh.h"
+#include "engine/geometry/Mesh.h"
 
 // Design-time modelling of slide tubes by hand, apart from the slides the map
 // builder makes from map data. A path becomes a scene object at the origin

@@ -2,10 +2,9 @@
 
 #include <string>
 
-#include <SDL.h>
-
 #include "engine/core/Log.h"
-#include "engine/render/internal/WindowEvents.h"
+#include "engine/platform/Window.h"
+#include "engine/render/RenderSystem.h"
 
 namespace engine {
 namespace {
@@ -20,11 +19,11 @@ CursorSettings& Settings() {
     return settings;
 }
 
-void WarnNoRelativeMode() {
+void WarnNoRelativeMode(const std::string& reason) {
     static bool warned = false;
     if (warned) return;
     warned = true;
-    Debug::LogWarning(std::string("Cursor: this window cannot lock the mouse pointer (") + SDL_GetError() +
+    Debug::LogWarning("Cursor: this window cannot lock the mouse pointer (" + reason +
                       "); it is hidden and kept inside the window instead");
 }
 
@@ -45,17 +44,18 @@ void Cursor::SetVisible(bool visible) {
 }
 
 void Cursor::Apply() {
-    SDL_Window* window = WindowEvents::NativeWindow();
-    if (!window) return;
+    RenderSystem* render = RenderSystem::Current();
+    if (!render) return;
+    Window& window = render->window();
     const CursorSettings& settings = Settings();
     const bool locked = settings.lockState == CursorLockMode::Locked;
     // Some video drivers have no relative mode: the pointer is then kept in
     // the window and hidden, which still gives mouse-look its movement.
-    const bool relative = SDL_SetRelativeMouseMode(locked ? SDL_TRUE : SDL_FALSE) == 0;
-    if (locked && !relative) WarnNoRelativeMode();
-    const bool grab = settings.lockState == CursorLockMode::Confined || (locked && !relative);
-    SDL_SetWindowGrab(window, grab ? SDL_TRUE : SDL_FALSE);
-    SDL_ShowCursor(settings.visible && !locked ? SDL_ENABLE : SDL_DISABLE);
+    std::string error;
+    const bool relative = window.SetRelativePointer(locked, error);
+    if (locked && !relative) WarnNoRelativeMode(error);
+    window.SetPointerConfined(settings.lockState == CursorLockMode::Confined || (locked && !relative));
+    window.SetPointerShown(settings.visible && !locked);
 }
 
 const char* ToString(CursorLockMode mode) {

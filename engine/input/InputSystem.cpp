@@ -2,17 +2,16 @@
 
 #include <algorithm>
 
-#include <SDL.h>
-
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Cursor.h"
 #include "engine/input/PlayerInput.h"
-#include "engine/input/internal/SdlInputTranslator.h"
+#include "engine/input/internal/WindowInputTranslator.h"
 #include "engine/math/Mathf.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/WindowEvents.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/render/internal/WindowEvents.h"
 
 namespace engine {
 namespace {
@@ -50,12 +49,6 @@ std::vector<InputAxis> DefaultAxes() {
     };
 }
 
-#if defined(__ANDROID__) || defined(__IPHONEOS__)
-constexpr bool kTouchOnlyPlatform = true;
-#else
-constexpr bool kTouchOnlyPlatform = false;
-#endif
-
 RawInputEvent Event(RawInputKind kind) {
     RawInputEvent event;
     event.kind = kind;
@@ -73,9 +66,7 @@ InputSystem* InputSystem::Init() {
         Debug::LogWarning("InputSystem::Init: an input system is already running");
         return running;
     }
-    // Android's back button then comes as a key (Escape, see the
-    // translator) instead of leaving the game.
-    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    Device::KeepBackButton();
     auto system = std::make_shared<InputSystem>();
     Engine::Current().AddModule(system);
     system->ListenToWindow();
@@ -84,7 +75,7 @@ InputSystem* InputSystem::Init() {
 
 InputSystem* InputSystem::Current() { return Engine::Exists() ? Engine::Current().GetModule<InputSystem>() : nullptr; }
 
-InputSystem::InputSystem() : touchOnly_(kTouchOnlyPlatform) {
+InputSystem::InputSystem() : touchOnly_(Device::kTouchOnly) {
     for (const InputAxis& axis : DefaultAxes()) axes_.push_back({axis});
 }
 
@@ -97,16 +88,18 @@ InputSystem* InputSystem::Require(const char* caller) {
 }
 
 void InputSystem::ListenToWindow() {
-    if (windowListener_ != 0) return;
-    windowListener_ = WindowEvents::AddEventListener([this](const SDL_Event& event) {
-        if (auto translated = SdlInputTranslator::Translate(event, SdlInputTranslator::CurrentWindow()))
+    RenderSystem* render = RenderSystem::Current();
+    if (windowListener_ != 0 || !render) return;
+    windowListener_ = render->windowEvents().Add([this](const WindowEvent& event) {
+        if (auto translated = WindowInputTranslator::Translate(event, WindowInputTranslator::CurrentMetrics()))
             Enqueue(*translated);
     });
-    if (windowListener_ != 0) Cursor::Apply();
+    Cursor::Apply();
 }
 
 void InputSystem::StopListening() {
-    if (windowListener_ != 0) WindowEvents::RemoveEventListener(windowListener_);
+    RenderSystem* render = RenderSystem::Current();
+    if (windowListener_ != 0 && render) render->windowEvents().Remove(windowListener_);
     windowListener_ = 0;
 }
 
@@ -127,7 +120,7 @@ bool InputSystem::touchInUse() const {
     return touchOnly_ || frame_.touchActivity() > frame_.keyboardMouseActivity();
 }
 
-glm::vec2 InputSystem::screenSize() const { return SdlInputTranslator::CurrentWindow().pixels; }
+glm::vec2 InputSystem::screenSize() const { return WindowInputTranslator::CurrentMetrics().pixels; }
 
 void InputSystem::SimulateKey(KeyCode key, bool down, bool byTouch) {
     InputSystem* system = Require("InputSystem::SimulateKey");

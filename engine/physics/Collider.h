@@ -5,7 +5,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
-#include "engine/physics/Bounds.h"
+#include "engine/math/Bounds.h"
 
 namespace engine {
 

@@ -1,9 +1,9 @@
 #include "engine/physics/MeshCollider.h"
 
+#include "engine/geometry/Mesh.h"
 #include "engine/physics/internal/ColliderBody.h"
 #include "engine/physics/internal/LazyTriangleMeshShape.h"
 #include "engine/physics/internal/ShapeCache.h"
-#include "engine/render/Mesh.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/core/Component.h"
-#include "engine/physics/Bounds.h"
+#include "engine/math/Bounds.h"
 
 namespace engine {
 

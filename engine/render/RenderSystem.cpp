@@ -8,21 +8,24 @@
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/geometry/Mesh.h"
+#include "engine/platform/HeadlessWindow.h"
+#include "engine/platform/SdlWindow.h"
+#include "engine/platform/WindowEvents.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Gizmos.h"
 #include "engine/render/Light.h"
-#include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/gl/GLErrorCheck.h"
 #include "engine/render/internal/CameraView.h"
 #include "engine/render/internal/DrawList.h"
 #include "engine/render/internal/FrameBuilder.h"
 #include "engine/render/internal/FrameLighting.h"
-#include "engine/render/internal/GLErrorCheck.h"
 #include "engine/render/internal/GLRenderBackend.h"
 #include "engine/render/internal/NullRenderBackend.h"
 #include "engine/render/internal/RenderBatch.h"
 #include "engine/render/internal/RenderScene.h"
-#include "engine/render/internal/WindowEvents.h"
+#include "engine/render/internal/WindowRequestFor.h"
 
 namespace engine {
 namespace {
@@ -74,12 +77,26 @@ RenderSystem::RenderSystem(const WindowSettings& settings)
       windowEvents_(std::make_unique<WindowEvents>()),
       frameBuilder_(std::make_unique<FrameBuilder>()),
       drawList_(std::make_unique<DrawList>()) {
-    if (!settings.headless) {
-        std::string error;
-        backend_ = GLRenderBackend::Open(settings, error);
-        if (!backend_) Debug::LogError("RenderSystem: " + error + "; running headless");
+    if (!settings.headless) OpenWindow(settings);
+    if (!backend_) {
+        window_ = std::make_unique<HeadlessWindow>(glm::ivec2(settings.width, settings.height));
+        backend_ = std::make_unique<NullRenderBackend>();
     }
-    if (!backend_) backend_ = std::make_unique<NullRenderBackend>(settings);
+}
+
+void RenderSystem::OpenWindow(const WindowSettings& settings) {
+    const WindowRequest request = WindowRequestFor(settings);
+    std::string error;
+    std::unique_ptr<SdlWindow> window = SdlWindow::Open(request, error);
+    if (!window) {
+        Debug::LogError("RenderSystem: " + error + "; running headless");
+        return;
+    }
+    if (window->isGLES() != request.gles)
+        Debug::LogWarning("RenderSystem: " + window->fallbackReason() + "; " +
+                          (window->isGLES() ? "GLES 3.0" : "GL 3.3 core") + " instead");
+    backend_ = GLRenderBackend::Open(*window, settings);
+    window_ = std::move(window);
 }
 
 RenderSystem::~RenderSystem() = default;
@@ -93,8 +110,8 @@ void RenderSystem::RegisterExistingRenderers() {
 
 bool RenderSystem::isHeadless() const { return backend_->isHeadless(); }
 bool RenderSystem::isGLES() const { return backend_->isGLES(); }
-int RenderSystem::width() const { return backend_->drawableSize().x; }
-int RenderSystem::height() const { return backend_->drawableSize().y; }
+int RenderSystem::width() const { return window_->drawableSize().x; }
+int RenderSystem::height() const { return window_->drawableSize().y; }
 
 int RenderSystem::AddOverlay(std::function<void()> draw) {
     overlays_.emplace_back(nextOverlayId_, std::move(draw));
@@ -106,7 +123,7 @@ void RenderSystem::RemoveOverlay(int id) {
 }
 
 void RenderSystem::SampleInput() {
-    if (backend_->PumpEvents(*windowEvents_)) windowShouldClose_ = true;
+    if (window_->PumpEvents(*windowEvents_)) windowShouldClose_ = true;
 }
 
 void RenderSystem::Render() {
@@ -165,7 +182,7 @@ FrameLighting RenderSystem::GatherLighting() const {
 }
 
 void RenderSystem::DrawCamera(const Camera& camera, const FrameLighting& lighting) {
-    const CameraView view = ViewOf(camera, backend_->drawableSize());
+    const CameraView view = ViewOf(camera, window_->drawableSize());
     frameBuilder_->Build(view, *scene_, instancing_, *drawList_);
     CountDraws(*drawList_, stats_);
     ++stats_.cameras;
@@ -193,7 +210,8 @@ void RenderSystem::EndFrame() { backend_->CollectUnused(); }
 
 void RenderSystem::Shutdown() {
     backend_->Shutdown();
-    backend_ = std::make_unique<NullRenderBackend>(windowSettings_);
+    backend_ = std::make_unique<NullRenderBackend>();
+    window_ = std::make_unique<HeadlessWindow>(glm::ivec2(windowSettings_.width, windowSettings_.height));
     windowShouldClose_ = true;
 }
 

@@ -17,12 +17,13 @@ class FrameBuilder;
 class MeshRenderer;
 class RenderBackend;
 class RenderScene;
+class Window;
 class WindowEvents;
 struct DrawList;
 struct FrameLighting;
 
-// The rendering facility: the window, the cached groups of renderers and
-// the drawing of every enabled camera once a frame. Start it with
+// The rendering facility: the window (the platform's), the cached groups of
+// renderers and the drawing of every enabled camera once a frame. Start it with
 // RenderSystem::Init(settings), which adds it to the running engine; its
 // renderers, cameras and lights find it there.
 //
@@ -88,17 +89,21 @@ public:
     void RendererChanged(MeshRenderer* renderer);
     // done (may be empty) hears whether the file was written.
     void RequestCapture(const std::string& path, std::function<void(bool)> done);
+    // The window the frames are shown in (a headless one when none is), and
+    // the listeners to its events.
+    Window& window() { return *window_; }
     WindowEvents& windowEvents() { return *windowEvents_; }
-    RenderBackend& backend() { return *backend_; }
 
 private:
     explicit RenderSystem(const WindowSettings& settings);
+    void OpenWindow(const WindowSettings& settings);
     void RegisterExistingRenderers();
     FrameLighting GatherLighting() const;
     void DrawCamera(const Camera& camera, const FrameLighting& lighting);
     void CaptureIfRequested();
 
     WindowSettings windowSettings_;
+    std::unique_ptr<Window> window_;  // outlives the back end drawing into it
     std::unique_ptr<RenderBackend> backend_;
     std::unique_ptr<RenderScene> scene_;
     std::unique_ptr<WindowEvents> windowEvents_;

@@ -2,10 +2,9 @@
 
 #include <string>
 
-#include <SDL.h>
-
 #include "engine/core/Log.h"
-#include "engine/render/internal/WindowEvents.h"
+#include "engine/platform/Window.h"
+#include "engine/render/RenderSystem.h"
 
 namespace engine {
 namespace {
@@ -15,21 +14,12 @@ float& HeadlessDpi() {
     return dpi;
 }
 
-// The diagonal figure, else the vertical one; 0 when the platform has none.
-float PlatformDpi(SDL_Window* window) {
-    const int display = SDL_GetWindowDisplayIndex(window);
-    if (display < 0) return 0.0f;
-    float diagonal = 0.0f, horizontal = 0.0f, vertical = 0.0f;
-    if (SDL_GetDisplayDPI(display, &diagonal, &horizontal, &vertical) != 0) return 0.0f;
-    return diagonal > 0.0f ? diagonal : vertical;
-}
-
 }  // namespace
 
 float Screen::dpi() {
-    SDL_Window* window = WindowEvents::NativeWindow();
-    if (!window) return HeadlessDpi();
-    const float reported = PlatformDpi(window);
+    RenderSystem* render = RenderSystem::Current();
+    if (!render || render->window().isHeadless()) return HeadlessDpi();
+    const float reported = render->window().displayDpi();
     return reported > 0.0f ? reported : kDefaultDpi;
 }
 

@@ -4,9 +4,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/platform/WindowEvents.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/render/internal/GLErrorCheck.h"
-#include "engine/render/internal/WindowEvents.h"
+#include "engine/render/gl/GLErrorCheck.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Graphic.h"
@@ -15,10 +15,10 @@
 #include "engine/ui/internal/GlyphAtlas.h"
 #include "engine/ui/internal/ImGuiLayer.h"
 #include "engine/ui/internal/PointerRouter.h"
-#include "engine/ui/internal/SdlPointerInput.h"
 #include "engine/ui/internal/TextLayout.h"
 #include "engine/ui/internal/UIDrawList.h"
 #include "engine/ui/internal/UITreeWalker.h"
+#include "engine/ui/internal/WindowPointerInput.h"
 
 namespace engine {
 namespace {
@@ -70,7 +70,7 @@ void UISystem::SetHeadlessScreenSize(const glm::vec2& size) {
 
 UISystem::UISystem()
     : pointers_(std::make_unique<PointerRouter>()),
-      sdlInput_(std::make_unique<SdlPointerInput>(*pointers_)),
+      windowInput_(std::make_unique<WindowPointerInput>(*pointers_)),
       imgui_(std::make_unique<ImGuiLayer>()),
       labelList_(std::make_unique<UIDrawList>()) {}
 
@@ -79,8 +79,8 @@ UISystem::~UISystem() = default;
 void UISystem::ConnectTo(RenderSystem& render) {
     connected_ = &render;
     overlayId_ = render.AddOverlay([this] { RunPass(!connected_->isHeadless()); });
-    listenerId_ = WindowEvents::AddEventListener([this](const SDL_Event& event) {
-        sdlInput_->Handle(event);
+    listenerId_ = render.windowEvents().Add([this](const WindowEvent& event) {
+        windowInput_->Handle(event);
         imgui_->Handle(event);
     });
 }
@@ -101,11 +101,12 @@ void UISystem::EndFrame() {
 void UISystem::Shutdown() {
     if (connected_ && RenderSystem::Current() == connected_) {
         connected_->RemoveOverlay(overlayId_);
-        WindowEvents::RemoveEventListener(listenerId_);
+        connected_->windowEvents().Remove(listenerId_);
     }
     connected_ = nullptr;
     // The render system may have closed the window, and its context, first.
-    const bool hasContext = WindowEvents::NativeContext() != nullptr;
+    const RenderSystem* render = RenderSystem::Current();
+    const bool hasContext = render && !render->isHeadless();
     imgui_->Shutdown(hasContext);
     if (renderer_ && !hasContext) renderer_->Abandon();
     renderer_.reset();

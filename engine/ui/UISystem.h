@@ -17,8 +17,8 @@ class GLUIRenderer;
 class ImGuiLayer;
 class PointerRouter;
 class RenderSystem;
-class SdlPointerInput;
 class UIDrawList;
+class WindowPointerInput;
 
 // The interface facility: it draws every root canvas after the cameras
 // (through the render system's overlay hook, lower sorting orders first),
@@ -79,7 +79,7 @@ private:
     bool EnsureRenderer();
 
     std::unique_ptr<PointerRouter> pointers_;
-    std::unique_ptr<SdlPointerInput> sdlInput_;
+    std::unique_ptr<WindowPointerInput> windowInput_;
     std::unique_ptr<GLUIRenderer> renderer_;
     std::unique_ptr<ImGuiLayer> imgui_;
     std::vector<UIDrawList> canvasLists_;

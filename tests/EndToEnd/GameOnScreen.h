@@ -16,7 +16,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/input/InputSystem.h"
-#include "engine/input/internal/SdlInputTranslator.h"
+#include "engine/input/internal/WindowInputTranslator.h"
+#include "engine/platform/internal/SdlEventTranslator.h"
 #include "engine/render/WindowSettings.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
@@ -117,8 +118,8 @@ protected:
             event.type = type;
             event.key.type = type;
             event.key.keysym.scancode = SDL_SCANCODE_AC_BACK;
-            const auto translated =
-                engine::SdlInputTranslator::Translate(event, engine::SdlInputTranslator::CurrentWindow());
+            const auto translated = engine::WindowInputTranslator::Translate(
+                engine::SdlEventTranslator::Translate(event), engine::WindowInputTranslator::CurrentMetrics());
             ASSERT_TRUE(translated.has_value());
             engine::InputSystem::Current()->Enqueue(*translated);
             Frames(1);

@@ -4,7 +4,7 @@
 #include "Scripts/Building/AutoCurvedFloorBuilder.h"
 #include "Scripts/Building/AutoSplineCreator.h"
 #include "engine/core/Engine.h"
-#include "engine/render/Mesh.h"
+#include "engine/geometry/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/spline/SplineContainer.h"

@@ -1,7 +1,7 @@
 #include "PhysicsFixture.h"
+#include "engine/geometry/Mesh.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
-#include "engine/render/Mesh.h"
 
 namespace physics_test {
 namespace {

@@ -1,8 +1,8 @@
 #include "PhysicsFixture.h"
-#include "engine/physics/Bounds.h"
+#include "engine/geometry/Mesh.h"
+#include "engine/geometry/MeshPrimitives.h"
+#include "engine/math/Bounds.h"
 #include "engine/physics/MeshCollider.h"
-#include "engine/render/Mesh.h"
-#include "engine/render/MeshPrimitives.h"
 
 namespace physics_test {
 namespace {

@@ -7,7 +7,7 @@
 #include "Support/OffscreenRender.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/render/internal/GLErrorCheck.h"
+#include "engine/render/gl/GLErrorCheck.h"
 
 namespace {
 

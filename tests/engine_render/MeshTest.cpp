@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
-#include "engine/render/Mesh.h"
-#include "engine/render/MeshPrimitives.h"
+#include "engine/geometry/Mesh.h"
+#include "engine/geometry/MeshPrimitives.h"
 
 namespace {
 

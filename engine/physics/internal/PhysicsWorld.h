@@ -8,7 +8,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/MovedTransformFeed.h"
-#include "engine/physics/Bounds.h"
+#include "engine/math/Bounds.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/internal/BatchBroadphase.h"
 #include "engine/physics/internal/QueryFilter.h"

@@ -1,7 +1,6 @@
 #include "engine/render/internal/AntialiasingChoice.h"
 
-#include <SDL.h>
-
+#include "engine/platform/Device.h"
 #include "engine/render/WindowSettings.h"
 
 namespace engine {
@@ -26,14 +25,11 @@ int ChooseMsaaSamples(int requested, const DisplayFacts& display) {
 namespace {
 
 DisplayFacts PhoneDisplay() {
+    const Device::Screen screen = Device::MainScreen();
     DisplayFacts facts;
     facts.phone = true;
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return facts;
-    float diagonal = 0.0f;
-    if (SDL_GetDisplayDPI(0, &diagonal, nullptr, nullptr) == 0) facts.dotsPerInch = diagonal;
-    SDL_DisplayMode mode{};
-    if (SDL_GetCurrentDisplayMode(0, &mode) == 0) facts.pixels = mode.w * mode.h;
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    facts.dotsPerInch = screen.dotsPerInch;
+    facts.pixels = screen.pixels;
     return facts;
 }
 

@@ -6,7 +6,7 @@
 #include <glad/gl.h>
 
 #include "engine/render/Gizmos.h"
-#include "engine/render/internal/GLProgram.h"
+#include "engine/render/gl/GLProgram.h"
 
 namespace engine {
 

@@ -7,15 +7,15 @@
 #include <stb_image_write.h>
 
 #include "engine/core/Log.h"
+#include "engine/geometry/Mesh.h"
 #include "engine/io/FileSystem.h"
+#include "engine/platform/SdlWindow.h"
 #include "engine/render/Material.h"
-#include "engine/render/Mesh.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture2D.h"
-#include "engine/render/internal/AntialiasingChoice.h"
+#include "engine/render/gl/GLErrorCheck.h"
 #include "engine/render/internal/CameraView.h"
 #include "engine/render/internal/DrawList.h"
-#include "engine/render/internal/GLErrorCheck.h"
 #include "engine/render/internal/RenderBatch.h"
 #include "engine/render/internal/ShaderSources.h"
 
@@ -76,19 +76,15 @@ void SetNearestClamped(GLuint texture) {
 
 }  // namespace
 
-std::unique_ptr<GLRenderBackend> GLRenderBackend::Open(const WindowSettings& settings, std::string& error) {
-    WindowSettings chosen = settings;
-    chosen.msaaSamples = MsaaSamplesFor(settings.msaaSamples);
-    std::unique_ptr<GLWindow> window = GLWindow::Open(chosen, error);
-    if (!window) return nullptr;
-    std::unique_ptr<GLRenderBackend> backend(new GLRenderBackend(std::move(window), settings.finishEachFrame));
+std::unique_ptr<GLRenderBackend> GLRenderBackend::Open(SdlWindow& window, const WindowSettings& settings) {
+    std::unique_ptr<GLRenderBackend> backend(new GLRenderBackend(window, settings.finishEachFrame));
     if (ChecksGLErrors(settings)) GLErrorCheck::Start(backend->isGLES(), settings.onGLError);
     backend->Start();
     return backend;
 }
 
-GLRenderBackend::GLRenderBackend(std::unique_ptr<GLWindow> window, bool finishEachFrame)
-    : window_(std::move(window)), finishEachFrame_(finishEachFrame) {}
+GLRenderBackend::GLRenderBackend(SdlWindow& window, bool finishEachFrame)
+    : window_(&window), finishEachFrame_(finishEachFrame) {}
 
 GLRenderBackend::~GLRenderBackend() { Shutdown(); }
 
@@ -104,9 +100,9 @@ void GLRenderBackend::Start() {
     UploadLights({});
 }
 
-glm::ivec2 GLRenderBackend::drawableSize() const { return window_ ? window_->drawableSize() : glm::ivec2(1); }
+bool GLRenderBackend::isGLES() const { return window_ && window_->isGLES(); }
 
-bool GLRenderBackend::PumpEvents(WindowEvents& events) { return window_ && window_->PumpEvents(events); }
+glm::ivec2 GLRenderBackend::drawableSize() const { return window_ ? window_->drawableSize() : glm::ivec2(1); }
 
 void GLRenderBackend::BeginFrame() {
     const glm::ivec2 size = drawableSize();
@@ -374,7 +370,7 @@ void GLRenderBackend::Shutdown() {
         ReleaseAll();
     }
     GLErrorCheck::Stop();
-    window_.reset();
+    window_ = nullptr;
 }
 
 void GLRenderBackend::ReleaseAll() {

@@ -7,12 +7,11 @@
 #include <vector>
 
 #include "engine/render/WindowSettings.h"
+#include "engine/render/gl/GLProgram.h"
+#include "engine/render/gl/GLTextureCache.h"
 #include "engine/render/internal/FrameLighting.h"
 #include "engine/render/internal/GLGizmoRenderer.h"
 #include "engine/render/internal/GLMeshCache.h"
-#include "engine/render/internal/GLProgram.h"
-#include "engine/render/internal/GLTextureCache.h"
-#include "engine/render/internal/GLWindow.h"
 #include "engine/render/internal/LightGrid.h"
 #include "engine/render/internal/RenderBackend.h"
 #include "engine/render/internal/ShaderSources.h"
@@ -21,6 +20,7 @@ namespace engine {
 
 class Material;
 class RenderBatch;
+class SdlWindow;
 class Shader;
 struct DrawCommand;
 
@@ -29,16 +29,12 @@ struct DrawCommand;
 // alpha blending for the transparent pass.
 class GLRenderBackend final : public RenderBackend {
 public:
-    static std::unique_ptr<GLRenderBackend> Open(const WindowSettings& settings, std::string& error);
+    // Into the window, whose context is current, until Shutdown.
+    static std::unique_ptr<GLRenderBackend> Open(SdlWindow& window, const WindowSettings& settings);
     ~GLRenderBackend() override;
 
-    SDL_Window* window() const { return window_ ? window_->window() : nullptr; }
-    SDL_GLContext context() const { return window_ ? window_->context() : nullptr; }
-
     bool isHeadless() const override { return false; }
-    bool isGLES() const override { return window_ && window_->isGLES(); }
-    glm::ivec2 drawableSize() const override;
-    bool PumpEvents(WindowEvents& events) override;
+    bool isGLES() const override;
     void BeginFrame() override;
     void ClearFrame(const glm::vec4& color) override;
     void DrawView(const CameraView& view, const DrawList& list, const FrameLighting& lighting) override;
@@ -56,8 +52,9 @@ private:
         std::uint64_t version = 0;
     };
 
-    GLRenderBackend(std::unique_ptr<GLWindow> window, bool finishEachFrame);
+    GLRenderBackend(SdlWindow& window, bool finishEachFrame);
     void Start();
+    glm::ivec2 drawableSize() const;
     void ReleaseAll();
     void WaitForLastFrame();
     GLProgram* ProgramFor(const Shader& shader, const ShaderSources::Variant& variant);
@@ -70,7 +67,7 @@ private:
     void UploadLights(const std::vector<PointLightData>& lights);
     void BindLightTextures() const;
 
-    std::unique_ptr<GLWindow> window_;
+    SdlWindow* window_;  // none once shut down
     bool finishEachFrame_;
     GLsync lastFrame_ = nullptr;
     std::unique_ptr<GLGizmoRenderer> gizmos_;

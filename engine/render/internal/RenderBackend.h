@@ -8,23 +8,20 @@
 
 namespace engine {
 
-class WindowEvents;
 struct CameraView;
 struct DrawList;
 struct FrameLighting;
 struct GizmoCommand;
 
 // Where frames go: a GL window, or nowhere (headless). The render system
-// builds each camera's draw list and hands it here.
+// builds each camera's draw list and hands it here; the window it draws
+// into is the render system's.
 class RenderBackend {
 public:
     virtual ~RenderBackend() = default;
 
     virtual bool isHeadless() const = 0;
     virtual bool isGLES() const { return false; }
-    virtual glm::ivec2 drawableSize() const = 0;
-    // Hands the window's pending events on; true when it was asked to close.
-    virtual bool PumpEvents(WindowEvents& events) { return false; }
 
     virtual void BeginFrame() {}
     // Fills the frame when no camera draws.

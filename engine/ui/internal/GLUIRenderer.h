@@ -7,8 +7,8 @@
 #include <glad/gl.h>
 #include <glm/glm.hpp>
 
-#include "engine/render/internal/GLProgram.h"
-#include "engine/render/internal/GLTextureCache.h"
+#include "engine/render/gl/GLProgram.h"
+#include "engine/render/gl/GLTextureCache.h"
 
 namespace engine {
 

@@ -1,15 +1,12 @@
 #include "engine/ui/internal/ImGuiLayer.h"
 
-#include <cstring>
-
-#include <SDL.h>
 #include <imgui.h>
 #include <imgui_impl_opengl3.h>
-#include <imgui_impl_sdl.h>
 
 #include "engine/core/Log.h"
-#include "engine/render/internal/GLErrorCheck.h"
-#include "engine/render/internal/WindowEvents.h"
+#include "engine/platform/ImGuiPlatform.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/gl/GLErrorCheck.h"
 #include "engine/ui/internal/ImGuiGLES3Backend.h"
 
 namespace engine {
@@ -28,9 +25,8 @@ const ImGuiLayer::GLBackend kDesktopBackend{ImGui_ImplOpenGL3_Init, ImGui_ImplOp
 const ImGuiLayer::GLBackend kGLES3Backend{ImGui_ImplGLES3_Init, ImGui_ImplGLES3_Shutdown, ImGui_ImplGLES3_NewFrame,
                                           ImGui_ImplGLES3_RenderDrawData};
 
-const ImGuiLayer::GLBackend& BackendFor(const char* glslVersion) {
-    return std::strstr(glslVersion, " es") ? kGLES3Backend : kDesktopBackend;
-}
+// The shading language line of the context.
+const char* GlslVersion(bool gles) { return gles ? "#version 300 es" : "#version 330 core"; }
 
 }  // namespace
 
@@ -45,16 +41,17 @@ void ImGuiLayer::Remove(int id) {
     std::erase_if(panels_, [id](const auto& panel) { return panel.first == id; });
 }
 
-void ImGuiLayer::Start(bool withWindow) {
+void ImGuiLayer::Start(RenderSystem* shownIn) {
     context_ = ImGui::CreateContext();
     ImGui::SetCurrentContext(context_);
     ImGui::GetIO().IniFilename = nullptr;  // no imgui.ini beside the game
     ImGui::StyleColorsDark();
-    if (withWindow && ImGui_ImplSDL2_InitForOpenGL(WindowEvents::NativeWindow(), WindowEvents::NativeContext())) {
-        gl_ = &BackendFor(WindowEvents::GlslVersion());
-        backends_ = gl_->init(WindowEvents::GlslVersion());
+    if (shownIn && ImGuiPlatform::Start(shownIn->window())) {
+        const bool gles = shownIn->isGLES();
+        gl_ = gles ? &kGLES3Backend : &kDesktopBackend;
+        backends_ = gl_->init(GlslVersion(gles));
         if (!backends_) {
-            ImGui_ImplSDL2_Shutdown();
+            ImGuiPlatform::Stop();
             Debug::LogError("DebugPanels: ImGui's OpenGL backend could not start; the panels are not drawn");
         }
     }
@@ -67,12 +64,12 @@ void ImGuiLayer::Start(bool withWindow) {
 
 void ImGuiLayer::Frame(const glm::vec2& screenSize, float deltaSeconds, bool draw) {
     if (panels_.empty()) return;
-    if (!context_) Start(draw && WindowEvents::NativeWindow() != nullptr);
+    if (!context_) Start(draw ? RenderSystem::Current() : nullptr);
     ImGui::SetCurrentContext(context_);
     ImGuiIO& io = ImGui::GetIO();
     if (backends_) {
         gl_->newFrame();
-        ImGui_ImplSDL2_NewFrame();
+        ImGuiPlatform::NewFrame();
     } else {
         io.DisplaySize = ImVec2(screenSize.x, screenSize.y);
         io.DeltaTime = deltaSeconds > 0.0f ? deltaSeconds : 1.0f / 60.0f;
@@ -89,10 +86,10 @@ void ImGuiLayer::Frame(const glm::vec2& screenSize, float deltaSeconds, bool dra
     wantsKeyboard_ = io.WantCaptureKeyboard;
 }
 
-void ImGuiLayer::Handle(const SDL_Event& event) {
+void ImGuiLayer::Handle(const WindowEvent& event) {
     if (!backends_) return;
     ImGui::SetCurrentContext(context_);
-    ImGui_ImplSDL2_ProcessEvent(&event);
+    ImGuiPlatform::Handle(event);
 }
 
 void ImGuiLayer::Shutdown(bool withContext) {
@@ -101,7 +98,7 @@ void ImGuiLayer::Shutdown(bool withContext) {
     if (backends_) {
         // Without a GL context the backend's objects are gone with it.
         if (withContext) gl_->shutdown();
-        ImGui_ImplSDL2_Shutdown();
+        ImGuiPlatform::Stop();
     }
     ImGui::DestroyContext(context_);
     context_ = nullptr;

@@ -1,8 +1,9 @@
 #include <SDL2/SDL.h>
 
 #include "UITestSupport.h"
+#include "engine/platform/internal/SdlEventTranslator.h"
 #include "engine/ui/internal/PointerRouter.h"
-#include "engine/ui/internal/SdlPointerInput.h"
+#include "engine/ui/internal/WindowPointerInput.h"
 
 namespace ui_test {
 namespace {
@@ -27,9 +28,9 @@ SDL_Event MouseButton(Uint32 type, int x, int y, Uint32 which = 0) {
     return event;
 }
 
-// Window events reach the widgets as pointers: each finger as the lowest
-// free number, the left mouse button as the mouse.
-class SdlPointerInputTest : public UITest {
+// SDL's events reach the widgets as pointers, through the window's events:
+// each finger as the lowest free number, the left mouse button as the mouse.
+class SdlPointerEventsTest : public UITest {
 protected:
     void SetUp() override {
         UITest::SetUp();
@@ -39,52 +40,53 @@ protected:
         left->AddListener([this] { clicks.push_back("Left"); });
         right->AddListener([this] { clicks.push_back("Right"); });
     }
+    void Handle(const SDL_Event& event) { input.Handle(engine::SdlEventTranslator::Translate(event)); }
 
     engine::PointerRouter router;
-    engine::SdlPointerInput input{router};
+    engine::WindowPointerInput input{router};
     engine::Button* left = nullptr;
     engine::Button* right = nullptr;
     std::vector<std::string> clicks;
 };
 
-TEST_F(SdlPointerInputTest, FingersAreSeparatePointersInScreenPixels) {
+TEST_F(SdlPointerEventsTest, FingersAreSeparatePointersInScreenPixels) {
     // Finger 900 on the left button (x 100 .. 300 px), finger 901 on the right one.
-    input.Handle(Finger(SDL_FINGERDOWN, 900, 200.0f / 1920.0f, 0.5f));
-    input.Handle(Finger(SDL_FINGERDOWN, 901, 1720.0f / 1920.0f, 0.5f));
+    Handle(Finger(SDL_FINGERDOWN, 900, 200.0f / 1920.0f, 0.5f));
+    Handle(Finger(SDL_FINGERDOWN, 901, 1720.0f / 1920.0f, 0.5f));
     EXPECT_TRUE(router.IsDown(0));
     EXPECT_TRUE(router.IsDown(1));
     EXPECT_TRUE(left->isPressed());
     EXPECT_TRUE(right->isPressed());
-    input.Handle(Finger(SDL_FINGERUP, 900, 200.0f / 1920.0f, 0.5f));
+    Handle(Finger(SDL_FINGERUP, 900, 200.0f / 1920.0f, 0.5f));
     EXPECT_FALSE(router.IsDown(0));
     // A new finger takes the number freed.
-    input.Handle(Finger(SDL_FINGERDOWN, 902, 0.5f, 0.5f));
+    Handle(Finger(SDL_FINGERDOWN, 902, 0.5f, 0.5f));
     EXPECT_TRUE(router.IsDown(0));
-    input.Handle(Finger(SDL_FINGERMOTION, 901, 0.5f, 0.5f));  // slides off the right button
-    input.Handle(Finger(SDL_FINGERUP, 901, 0.5f, 0.5f));
-    input.Handle(Finger(SDL_FINGERUP, 902, 0.5f, 0.5f));
+    Handle(Finger(SDL_FINGERMOTION, 901, 0.5f, 0.5f));  // slides off the right button
+    Handle(Finger(SDL_FINGERUP, 901, 0.5f, 0.5f));
+    Handle(Finger(SDL_FINGERUP, 902, 0.5f, 0.5f));
     EXPECT_EQ(clicks, (std::vector<std::string>{"Left"}));
     EXPECT_FALSE(router.IsDown(1));
 }
 
-TEST_F(SdlPointerInputTest, MouseClicksAndMadeUpEventsAreSeenOnce) {
-    input.Handle(MouseButton(SDL_MOUSEBUTTONDOWN, 1720, 540));
-    input.Handle(MouseButton(SDL_MOUSEBUTTONUP, 1720, 540));
+TEST_F(SdlPointerEventsTest, MouseClicksAndMadeUpEventsAreSeenOnce) {
+    Handle(MouseButton(SDL_MOUSEBUTTONDOWN, 1720, 540));
+    Handle(MouseButton(SDL_MOUSEBUTTONUP, 1720, 540));
     // The copy SDL makes of a touch as a mouse click is left out.
-    input.Handle(MouseButton(SDL_MOUSEBUTTONDOWN, 200, 540, SDL_TOUCH_MOUSEID));
-    input.Handle(MouseButton(SDL_MOUSEBUTTONUP, 200, 540, SDL_TOUCH_MOUSEID));
+    Handle(MouseButton(SDL_MOUSEBUTTONDOWN, 200, 540, SDL_TOUCH_MOUSEID));
+    Handle(MouseButton(SDL_MOUSEBUTTONUP, 200, 540, SDL_TOUCH_MOUSEID));
     // As is the touch SDL makes of a mouse click.
     SDL_Event fromMouse = Finger(SDL_FINGERDOWN, 5, 200.0f / 1920.0f, 0.5f);
     fromMouse.tfinger.touchId = SDL_MOUSE_TOUCHID;
-    input.Handle(fromMouse);
+    Handle(fromMouse);
     fromMouse.type = SDL_FINGERUP;
-    input.Handle(fromMouse);
+    Handle(fromMouse);
     // Other buttons do not click.
     SDL_Event rightButton = MouseButton(SDL_MOUSEBUTTONDOWN, 200, 540);
     rightButton.button.button = SDL_BUTTON_RIGHT;
-    input.Handle(rightButton);
+    Handle(rightButton);
     rightButton.type = SDL_MOUSEBUTTONUP;
-    input.Handle(rightButton);
+    Handle(rightButton);
     EXPECT_EQ(clicks, (std::vector<std::string>{"Right"}));
 }
 

@@ -1,4 +1,4 @@
-#include "engine/render/internal/GLErrorCheck.h"
+#include "engine/render/gl/GLErrorCheck.h"
 
 #include <glad/gl.h>
 

@@ -1,4 +1,4 @@
-#include "engine/render/internal/GLProgram.h"
+#include "engine/render/gl/GLProgram.h"
 
 #include <vector>
 

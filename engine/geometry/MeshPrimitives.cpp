@@ -1,10 +1,10 @@
-#include "engine/render/MeshPrimitives.h"
+#include "engine/geometry/MeshPrimitives.h"
 
 #include <algorithm>
 #include <vector>
 
+#include "engine/geometry/Mesh.h"
 #include "engine/math/Mathf.h"
-#include "engine/render/Mesh.h"
 
 namespace engine {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/render/internal/GLTextureCache.h"
+#include "engine/render/gl/GLTextureCache.h"
 
 #include "engine/render/Texture2D.h"
 

@@ -1,19 +1,28 @@
-// The window's SDL events as the input system reads them.
+// The window's SDL events as the input system reads them: through the
+// platform's translation into window events, then the input system's.
 #include <SDL2/SDL.h>
+
+#include <optional>
 
 #include <gtest/gtest.h>
 
 #include "engine/input/KeyCode.h"
-#include "engine/input/internal/SdlInputTranslator.h"
+#include "engine/input/internal/WindowInputTranslator.h"
+#include "engine/platform/internal/SdlEventTranslator.h"
 
 namespace input_test {
 namespace {
 
+using engine::RawInputEvent;
 using engine::RawInputKind;
-using engine::SdlInputTranslator;
+using engine::WindowInputTranslator;
 
 // A 1280 × 720 pixel frame in a 640 × 360 point window (a high-density screen).
-SdlInputTranslator::Window Retina() { return {{1280.0f, 720.0f}, {2.0f, 2.0f}}; }
+WindowInputTranslator::Metrics Retina() { return {{1280.0f, 720.0f}, {2.0f, 2.0f}}; }
+
+std::optional<RawInputEvent> Translate(const SDL_Event& event, const WindowInputTranslator::Metrics& window) {
+    return WindowInputTranslator::Translate(engine::SdlEventTranslator::Translate(event), window);
+}
 
 SDL_Event KeyEvent(Uint32 type, SDL_Scancode scancode, Uint8 repeat = 0) {
     SDL_Event event{};
@@ -25,31 +34,31 @@ SDL_Event KeyEvent(Uint32 type, SDL_Scancode scancode, Uint8 repeat = 0) {
     return event;
 }
 
-TEST(SdlInputTranslator, KeysArePhysicalPositionsAndRepeatsAreDropped) {
-    const auto down = SdlInputTranslator::Translate(KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_Y), Retina());
+TEST(SdlEventsToInput, KeysArePhysicalPositionsAndRepeatsAreDropped) {
+    const auto down = Translate(KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_Y), Retina());
     ASSERT_TRUE(down.has_value());
     EXPECT_EQ(down->kind, RawInputKind::Key);
     EXPECT_EQ(down->code, static_cast<int>(engine::KeyCode::Y));
     EXPECT_TRUE(down->down);
-    const auto up = SdlInputTranslator::Translate(KeyEvent(SDL_KEYUP, SDL_SCANCODE_LSHIFT), Retina());
+    const auto up = Translate(KeyEvent(SDL_KEYUP, SDL_SCANCODE_LSHIFT), Retina());
     ASSERT_TRUE(up.has_value());
     EXPECT_EQ(up->code, static_cast<int>(engine::KeyCode::LeftShift));
     EXPECT_FALSE(up->down);
-    EXPECT_FALSE(SdlInputTranslator::Translate(KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_Y, 1), Retina()).has_value());
+    EXPECT_FALSE(Translate(KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_Y, 1), Retina()).has_value());
 }
 
-TEST(SdlInputTranslator, ThePlatformsBackKeyIsEscape) {
+TEST(SdlEventsToInput, ThePlatformsBackKeyIsEscape) {
     for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
-        const auto back = SdlInputTranslator::Translate(KeyEvent(type, SDL_SCANCODE_AC_BACK), Retina());
+        const auto back = Translate(KeyEvent(type, SDL_SCANCODE_AC_BACK), Retina());
         ASSERT_TRUE(back.has_value());
         EXPECT_EQ(back->code, static_cast<int>(engine::KeyCode::Escape));
         EXPECT_EQ(back->down, type == SDL_KEYDOWN);
     }
-    EXPECT_FALSE(SdlInputTranslator::Translate(KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_AC_HOME), Retina()).has_value())
+    EXPECT_FALSE(Translate(KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_AC_HOME), Retina()).has_value())
         << "other keys beyond the table are still dropped";
 }
 
-TEST(SdlInputTranslator, KeyCodesAreSdlScancodes) {
+TEST(SdlEventsToInput, KeyCodesAreSdlScancodes) {
     EXPECT_EQ(static_cast<int>(engine::KeyCode::A), SDL_SCANCODE_A);
     EXPECT_EQ(static_cast<int>(engine::KeyCode::Alpha0), SDL_SCANCODE_0);
     EXPECT_EQ(static_cast<int>(engine::KeyCode::Escape), SDL_SCANCODE_ESCAPE);
@@ -58,14 +67,14 @@ TEST(SdlInputTranslator, KeyCodesAreSdlScancodes) {
     EXPECT_EQ(static_cast<int>(engine::KeyCode::RightAlt), SDL_SCANCODE_RALT);
 }
 
-TEST(SdlInputTranslator, MouseCoordinatesBecomePixelsFromTheBottomLeft) {
+TEST(SdlEventsToInput, MouseCoordinatesBecomePixelsFromTheBottomLeft) {
     SDL_Event event{};
     event.type = SDL_MOUSEMOTION;
     event.motion.x = 10;
     event.motion.y = 20;
     event.motion.xrel = 3;
     event.motion.yrel = 4;
-    const auto motion = SdlInputTranslator::Translate(event, Retina());
+    const auto motion = Translate(event, Retina());
     ASSERT_TRUE(motion.has_value());
     EXPECT_EQ(motion->position, glm::vec2(20.0f, 680.0f));
     EXPECT_EQ(motion->delta, glm::vec2(6.0f, -8.0f)) << "moving down the window is a negative y";
@@ -76,47 +85,47 @@ TEST(SdlInputTranslator, MouseCoordinatesBecomePixelsFromTheBottomLeft) {
     event.button.which = SDL_TOUCH_MOUSEID;
     event.button.x = 0;
     event.button.y = 360;
-    const auto button = SdlInputTranslator::Translate(event, Retina());
+    const auto button = Translate(event, Retina());
     ASSERT_TRUE(button.has_value());
     EXPECT_EQ(button->code, 1);
     EXPECT_EQ(button->position, glm::vec2(0.0f, 0.0f));
     EXPECT_TRUE(button->fromTouch) << "made up from a finger";
 }
 
-TEST(SdlInputTranslator, FingersAreFractionsOfTheWindowAndMouseMadeTouchesAreDropped) {
+TEST(SdlEventsToInput, FingersAreFractionsOfTheWindowAndMouseMadeTouchesAreDropped) {
     SDL_Event event{};
     event.type = SDL_FINGERDOWN;
     event.tfinger.touchId = 1;
     event.tfinger.fingerId = 42;
     event.tfinger.x = 0.25f;
     event.tfinger.y = 0.25f;
-    const auto finger = SdlInputTranslator::Translate(event, Retina());
+    const auto finger = Translate(event, Retina());
     ASSERT_TRUE(finger.has_value());
     EXPECT_EQ(finger->kind, RawInputKind::FingerDown);
     EXPECT_EQ(finger->finger, 42);
     EXPECT_EQ(finger->position, glm::vec2(320.0f, 540.0f));
 
     event.tfinger.touchId = SDL_MOUSE_TOUCHID;
-    EXPECT_FALSE(SdlInputTranslator::Translate(event, Retina()).has_value());
+    EXPECT_FALSE(Translate(event, Retina()).has_value());
 }
 
-TEST(SdlInputTranslator, WheelAndFocus) {
+TEST(SdlEventsToInput, WheelAndFocus) {
     SDL_Event event{};
     event.type = SDL_MOUSEWHEEL;
     event.wheel.preciseY = 1.0f;
     event.wheel.direction = SDL_MOUSEWHEEL_FLIPPED;
-    const auto wheel = SdlInputTranslator::Translate(event, Retina());
+    const auto wheel = Translate(event, Retina());
     ASSERT_TRUE(wheel.has_value());
     EXPECT_EQ(wheel->delta, glm::vec2(0.0f, -1.0f));
 
     event = SDL_Event{};
     event.type = SDL_WINDOWEVENT;
     event.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
-    const auto focus = SdlInputTranslator::Translate(event, Retina());
+    const auto focus = Translate(event, Retina());
     ASSERT_TRUE(focus.has_value());
     EXPECT_EQ(focus->kind, RawInputKind::FocusLost);
     event.window.event = SDL_WINDOWEVENT_MOVED;
-    EXPECT_FALSE(SdlInputTranslator::Translate(event, Retina()).has_value());
+    EXPECT_FALSE(Translate(event, Retina()).has_value());
 }
 
 }  // namespace

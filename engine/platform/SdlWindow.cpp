@@ -1,31 +1,19 @@
-#include "engine/render/internal/GLWindow.h"
+#include "engine/platform/SdlWindow.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
+#include <SDL.h>
 #include <glad/gl.h>
 
-#include "engine/core/Log.h"
-#include "engine/render/internal/WindowEvents.h"
+#include "engine/platform/WindowEvents.h"
+#include "engine/platform/internal/SdlEventTranslator.h"
 
 namespace engine {
 namespace {
 
 std::string SdlError(const std::string& what) { return what + ": " + SDL_GetError(); }
-
-GLApi ResolveGLApi(GLApi asked) {
-#ifdef __ANDROID__
-    return GLApi::ES;  // phones have no other
-#else
-    if (asked != GLApi::Default) return asked;
-    const char* named = std::getenv("POOLHALL_GL");
-    const std::string name = named ? named : "";
-    if (name == "es") return GLApi::ES;
-    if (!name.empty() && name != "core")
-        Debug::LogWarning("RenderSystem: POOLHALL_GL=" + name + " is neither es nor core; ignored");
-    return GLApi::Core;
-#endif
-}
 
 void SetContextAttributes(bool gles, int samples) {
     SDL_GL_ResetAttributes();
@@ -43,29 +31,26 @@ void SetContextAttributes(bool gles, int samples) {
 
 }  // namespace
 
-std::unique_ptr<GLWindow> GLWindow::Open(const WindowSettings& settings, std::string& error) {
-    std::unique_ptr<GLWindow> window(new GLWindow());
+std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowRequest& request, std::string& error) {
+    std::unique_ptr<SdlWindow> window(new SdlWindow());
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = SdlError("SDL video could not start");
         return nullptr;
     }
     window->videoStarted_ = true;
-    const int samples = settings.msaaSamples;
-    const GLApi api = ResolveGLApi(settings.glApi);
-    std::vector<Attempt> attempts = {{api == GLApi::ES, samples}, {api == GLApi::ES, 0}};
+    const int samples = request.msaaSamples;
+    std::vector<Attempt> attempts = {{request.gles, samples}, {request.gles, 0}};
 #ifndef __ANDROID__
-    attempts.push_back({api != GLApi::ES, samples});
-    attempts.push_back({api != GLApi::ES, 0});
+    attempts.push_back({!request.gles, samples});
+    attempts.push_back({!request.gles, 0});
     // Mesa gives its newest GLES unless told: a 3.0 context accepts only what
     // every phone this runs on has.
-    if (api == GLApi::ES) setenv("MESA_GLES_VERSION_OVERRIDE", "3.0", 0);
+    if (request.gles) setenv("MESA_GLES_VERSION_OVERRIDE", "3.0", 0);
 #endif
     std::string firstError;
     for (const Attempt& attempt : attempts) {
-        if (window->TryOpen(settings, attempt, error)) {
-            if (attempt.gles != (api == GLApi::ES))
-                Debug::LogWarning("RenderSystem: " + firstError + "; " + (attempt.gles ? "GLES 3.0" : "GL 3.3 core") +
-                                  " instead");
+        if (window->TryOpen(request, attempt, error)) {
+            if (attempt.gles != request.gles) window->fallbackReason_ = firstError;
             return window;
         }
         if (firstError.empty()) firstError = error;
@@ -73,18 +58,18 @@ std::unique_ptr<GLWindow> GLWindow::Open(const WindowSettings& settings, std::st
     return nullptr;
 }
 
-GLWindow::~GLWindow() {
+SdlWindow::~SdlWindow() {
     Close();
     if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-bool GLWindow::TryOpen(const WindowSettings& settings, const Attempt& attempt, std::string& error) {
+bool SdlWindow::TryOpen(const WindowRequest& request, const Attempt& attempt, std::string& error) {
     SetContextAttributes(attempt.gles, attempt.samples);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (settings.resizable) flags |= SDL_WINDOW_RESIZABLE;
-    if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               std::max(settings.width, 1), std::max(settings.height, 1), flags);
+    if (request.resizable) flags |= SDL_WINDOW_RESIZABLE;
+    if (request.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window_ = SDL_CreateWindow(request.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               std::max(request.width, 1), std::max(request.height, 1), flags);
     if (!window_) {
         error = SdlError("the window could not be made");
         return false;
@@ -103,36 +88,61 @@ bool GLWindow::TryOpen(const WindowSettings& settings, const Attempt& attempt, s
         return false;
     }
     gles_ = attempt.gles;
-    SDL_GL_SetSwapInterval(settings.vsync ? 1 : 0);
+    SDL_GL_SetSwapInterval(request.vsync ? 1 : 0);
     RefreshDrawableSize();
     return true;
 }
 
-void GLWindow::Close() {
+void SdlWindow::Close() {
     if (context_) SDL_GL_DeleteContext(context_);
     if (window_) SDL_DestroyWindow(window_);
     context_ = nullptr;
     window_ = nullptr;
 }
 
-void GLWindow::RefreshDrawableSize() {
+void SdlWindow::RefreshDrawableSize() {
     int w = 0, h = 0;
     SDL_GL_GetDrawableSize(window_, &w, &h);
     drawableSize_ = glm::ivec2(std::max(w, 1), std::max(h, 1));
 }
 
-bool GLWindow::PumpEvents(WindowEvents& events) {
+glm::ivec2 SdlWindow::pointSize() const {
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window_, &width, &height);
+    return {width, height};
+}
+
+bool SdlWindow::PumpEvents(const WindowEvents& events) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT) closeRequested_ = true;
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE) closeRequested_ = true;
-        events.Dispatch(event);
+        events.Dispatch(SdlEventTranslator::Translate(event));
     }
     // Sizes change with resizes, rotation and moves between screens.
     RefreshDrawableSize();
     return closeRequested_;
 }
 
-void GLWindow::Swap() const { SDL_GL_SwapWindow(window_); }
+void SdlWindow::Swap() const { SDL_GL_SwapWindow(window_); }
+
+// The diagonal figure, else the vertical one.
+float SdlWindow::displayDpi() const {
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    if (display < 0) return 0.0f;
+    float diagonal = 0.0f, horizontal = 0.0f, vertical = 0.0f;
+    if (SDL_GetDisplayDPI(display, &diagonal, &horizontal, &vertical) != 0) return 0.0f;
+    return diagonal > 0.0f ? diagonal : vertical;
+}
+
+bool SdlWindow::SetRelativePointer(bool relative, std::string& error) {
+    if (SDL_SetRelativeMouseMode(relative ? SDL_TRUE : SDL_FALSE) == 0) return true;
+    error = SDL_GetError();
+    return false;
+}
+
+void SdlWindow::SetPointerConfined(bool confined) { SDL_SetWindowGrab(window_, confined ? SDL_TRUE : SDL_FALSE); }
+
+void SdlWindow::SetPointerShown(bool shown) { SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE); }
 
 }  // namespace engine

@@ -7,7 +7,7 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/physics/Bounds.h"
+#include "engine/math/Bounds.h"
 
 namespace engine {
 
