@@ -26,6 +26,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/CameraProximityFade.h"
 
 namespace {
 
@@ -162,8 +163,8 @@ protected:
     // nothing of it hides the player; the first faults are reported.
     void CheckTheView(const std::string& when) {
         const engine::GameObject* eye = engine::GameObject::FindWithTag("MainCamera");
-        const auto* follow =
-            player->transform()->Find(PlayerTemplate::kFollowCamera)->gameObject()->GetComponent<engine::VirtualCamera>();
+        const engine::Transform* followObject = player->transform()->Find(PlayerTemplate::kFollowCamera);
+        const auto* follow = followObject->gameObject()->GetComponent<engine::VirtualCamera>();
         const std::string fault = ViewFault(eye->transform()->position(), follow->follow()->position(),
                                             NearPlaneReach(follow->lens()), PlayerTemplate::kCameraObstacleLayers);
         if (!fault.empty() && viewFaults++ < 3) ADD_FAILURE() << when << ": " << fault;
@@ -290,10 +291,21 @@ TEST_P(StageSlideTest, RideFromTheIslandEndsWhereThePlayerWalksAwayAndOutOfTheWa
 
     PressE();
     ASSERT_EQ(controller->playerState, ThirdPersonController::PlayerState::Sliding);
-    // Rides take a fifth of a second a point at the controller's speed; a minute covers any.
-    const float rideSeconds = 60.0f;
-    ASSERT_TRUE(stage.eng.RunUntil([&] { return controller->playerState == ThirdPersonController::PlayerState::Normal; },
-                                   static_cast<int>(rideSeconds / GameStage::kFrame), GameStage::kFrame));
+    // Rides take a fifth of a second a point at the controller's speed; a
+    // minute covers any. The ride camera, once blended to, stays clear of
+    // the rider, who is drawn whole.
+    const auto* brain = engine::GameObject::FindWithTag("MainCamera")->GetComponent<engine::CameraBrain>();
+    const auto* fade = player->GetComponent<engine::CameraProximityFade>();
+    ASSERT_NE(fade, nullptr);
+    bool ended = false;
+    int riderFaded = 0;
+    for (int i = 0; i < static_cast<int>(60.0f / GameStage::kFrame) && !ended; ++i) {
+        stage.eng.Step(GameStage::kFrame);
+        ended = controller->playerState == ThirdPersonController::PlayerState::Normal;
+        riderFaded += !ended && !brain->IsBlending() && fade->visibility() < 1.0f;
+    }
+    ASSERT_TRUE(ended) << "the ride ended";
+    EXPECT_EQ(riderFaded, 0) << "frames of the ride with the rider faded";
     // The frame that ended the ride began the blend back to the follow camera.
     CheckTheView("the ride's last frame");
     EXPECT_GT(RunWatchingTheView(1.5f, "after the ride"), 0) << "the view blended back to the follow camera";
