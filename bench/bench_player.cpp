@@ -2,9 +2,10 @@
 // templates): the physics step with its trigger contacts, the
 // ThirdPersonController's walk (ground check, capsule move), the figure's
 // animator and the camera step with the virtual cameras (and that step
-// alone, to weigh keeping the camera out of walls). Frames of 0.02 s,
-// so every frame makes exactly one physics step. Walking wanders with a
-// slowly turning stick; riding follows a 137-point slide.
+// alone, to weigh keeping the camera out of walls; and the figure's fade
+// step alone). Frames of 0.02 s, so every frame makes exactly one physics
+// step. Walking wanders with a slowly turning stick; riding follows a
+// 137-point slide.
 #include <cmath>
 #include <memory>
 
@@ -31,6 +32,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsModule.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CameraProximityFade.h"
 
 namespace {
 
@@ -118,6 +120,19 @@ void BM_FollowCameraStep(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FollowCameraStep)->ArgName("collision")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The figure's fade step alone, the main camera far from the figure (0:
+// drawn whole, nothing to change) or inside it (1: hidden, its renderers'
+// materials set every frame).
+void BM_FigureFadeStep(benchmark::State& state) {
+    Scene scene;
+    const glm::vec3 chest = scene.controller->CameraFollowTarget->transform()->position();
+    const glm::vec3 eye = chest + (state.range(0) == 0 ? glm::vec3(0.6f, 0.3f, -4.0f) : glm::vec3(0.0f));
+    engine::Camera::main()->transform()->SetPosition(eye);
+    for (auto _ : state) engine::CameraProximityFade::UpdateAll(kFrame);
+    state.counters["visibility"] = scene.player->GetComponent<engine::CameraProximityFade>()->visibility();
+}
+BENCHMARK(BM_FigureFadeStep)->ArgName("inside")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

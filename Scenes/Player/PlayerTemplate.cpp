@@ -13,6 +13,7 @@
 #include "engine/input/PlayerInput.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/render/CameraProximityFade.h"
 
 namespace {
 
@@ -73,6 +74,20 @@ engine::VirtualCamera* SlideCamera(GameObject* player, engine::Transform* lookTa
     return vcam;
 }
 
+// With its back to a wall the follow camera is pulled in toward the chest,
+// into the figure. The figure is hidden once the camera comes within 0.25 of
+// a part of it (the lens's near plane reaches 0.18 at the widest phones, so
+// it never cuts into a drawn figure), and drawn whole from 0.6 (at 60
+// degrees the view there is 0.7 high: the back fills the middle of the
+// screen; any nearer and it mostly hides the hall). Along the camera's line
+// those are about 0.37 and 0.72 from the chest. The ride camera, 3.7 away,
+// never fades the rider.
+void AddCameraFade(GameObject* player) {
+    auto* fade = player->AddComponent<engine::CameraProximityFade>();
+    fade->SetDistances(0.25f, 0.6f);
+    fade->SetFadeTime(0.25f);
+}
+
 void AddSounds(ThirdPersonController& controller) {
     for (int i = 1; i <= kFootstepClips; ++i)
         if (auto clip = engine::AudioClip::Load("Audio/Player/footstep_tile_" + std::to_string(i)))
@@ -91,6 +106,7 @@ GameObject* PlayerTemplate::Create() {
     // Keys give moves of length 1, so scaling by the length only slows the stick.
     player->AddComponent<CharacterInputs>()->analogMovement = true;
     CharacterFigure::Build(player);
+    AddCameraFade(player);
 
     GameObject* cameraRoot = Child(player, kCameraRoot, {0.0f, 1.375f, 0.0f});
     GameObject* lookTarget = Child(player, kSlideLookTarget, {0.0f, 1.0f, 7.0f});

@@ -11,8 +11,9 @@ class PoolMapBuilder;
 // CharacterInputs, the ThirdPersonController with its settings, the animated
 // figure (its animator on the player object, so that footstep and landing
 // events reach the controller), the camera root that the normal follow
-// camera tracks (kept out of the level's walls), a slide camera looking at
-// the slide look target, and the footstep and landing clips. Tagged
+// camera tracks (kept out of the level's walls), the figure's fading while
+// that camera is pulled in close to it, a slide camera looking at the
+// slide look target, and the footstep and landing clips. Tagged
 // "Player"; on a layer of its own so that its ground check never finds its
 // own capsule.
 //

@@ -56,7 +56,11 @@ void CameraBrain::UpdateCameras(float deltaTime) {
         Show(target);
         return;
     }
-    Show(CameraPose::Blend(BlendSource(deltaTime), target, defaultBlend_.Weight(blend_->elapsed)));
+    CameraPose blended = CameraPose::Blend(BlendSource(deltaTime), target, defaultBlend_.Weight(blend_->elapsed));
+    // The straight way between two clear poses may still cross a wall: the
+    // blend keeps out of the level as the camera it goes to does.
+    blended.position = active_->KeepOutOfGeometry(blended.position);
+    Show(blended);
 }
 
 void CameraBrain::SwitchTo(VirtualCamera* next) {

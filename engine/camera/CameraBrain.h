@@ -17,9 +17,10 @@ class VirtualCamera;
 // virtual camera of highest priority and gives the camera that one's lens.
 // When another virtual camera takes over, it blends from what it showed
 // to the newcomer's pose over the default blend (ease in and out, 0.5 s);
-// the outgoing camera keeps moving during the blend while it is live. The
-// first camera shown is cut to. With no live virtual camera the camera stays
-// where it is.
+// the outgoing camera keeps moving during the blend while it is live, and
+// the blended position keeps out of the level when the incoming camera's
+// rig does (VirtualCamera::KeepOutOfGeometry). The first camera shown is
+// cut to. With no live virtual camera the camera stays where it is.
 class CameraBrain : public Behaviour<CameraBrain> {
 public:
     CameraBrain() = default;

@@ -20,6 +20,14 @@ float Blocked(const glm::vec3& target, const glm::vec3& direction, float length,
 }
 }  // namespace
 
+glm::vec3 CameraCollision::Clear(const glm::vec3& target, const glm::vec3& wanted, const ThirdPersonFollowSettings& rig) {
+    const glm::vec3 line = wanted - target;
+    const float length = glm::length(line);
+    if (rig.collisionLayers == LayerMask::Nothing || length < kShortestLine) return wanted;
+    const glm::vec3 direction = line / length;
+    return target + direction * (length - Blocked(target, direction, length, rig));
+}
+
 glm::vec3 CameraCollision::Resolve(const glm::vec3& target, const glm::vec3& wanted,
                                    const ThirdPersonFollowSettings& rig, float deltaTime, bool eased) {
     const glm::vec3 line = wanted - target;

@@ -17,6 +17,9 @@ public:
     // (the first frame shown) an earlier pull-in is forgotten.
     glm::vec3 Resolve(const glm::vec3& target, const glm::vec3& wanted, const ThirdPersonFollowSettings& rig,
                       float deltaTime, bool eased);
+    // The same stop for this moment alone, with nothing remembered and no
+    // easing: for a position the rig did not make (a blend toward it).
+    static glm::vec3 Clear(const glm::vec3& target, const glm::vec3& wanted, const ThirdPersonFollowSettings& rig);
 
 private:
     float pullIn_ = 0.0f;  // how far short of the wanted position the camera stands

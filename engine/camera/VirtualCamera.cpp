@@ -111,6 +111,12 @@ glm::vec3 VirtualCamera::ThirdPersonPosition(const Transform& target, float delt
     return collision_.Resolve(targetPosition, wanted, rig, deltaTime, hasPreviousPose_);
 }
 
+glm::vec3 VirtualCamera::KeepOutOfGeometry(const glm::vec3& position) const {
+    const Transform* target = follow_.get();
+    if (!target || body_ != CameraBody::ThirdPersonFollow) return position;
+    return CameraCollision::Clear(target->position(), position, thirdPersonFollow_);
+}
+
 glm::quat VirtualCamera::AimRotation(const glm::vec3& position, float deltaTime) const {
     const glm::quat current = transform()->rotation();
     glm::quat wanted = current;

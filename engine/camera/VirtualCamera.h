@@ -81,6 +81,11 @@ public:
     CameraPose UpdatePose(float deltaTime);
     // The next update places the camera without damping.
     void ResetDamping() { hasPreviousPose_ = false; }
+    // A position this camera did not compute (a blend toward it) kept out
+    // of the level as its own positions are: short of the first collider on
+    // the way from its follow target. Unchanged unless it follows on a rig
+    // with collision layers.
+    glm::vec3 KeepOutOfGeometry(const glm::vec3& position) const;
 
 private:
     glm::vec3 BodyPosition(float deltaTime);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 
 #include "engine/core/Log.h"
 #include "engine/render/RenderQueue.h"
@@ -37,6 +38,7 @@ Material::Material(const Material& other)
       textureOffset_(other.textureOffset_),
       renderQueue_(other.renderQueue_),
       doubleSided_(other.doubleSided_),
+      visibility_(other.visibility_),
       id_(NextMaterialId()) {}
 
 std::shared_ptr<Material> Material::Create(const std::string& shaderName, std::string name) {
@@ -55,6 +57,11 @@ const std::shared_ptr<Material>& Material::Default() {
 void Material::SetShader(std::shared_ptr<const Shader> shader) { shader_ = OrStandard(std::move(shader), name_); }
 
 void Material::SetSmoothness(float smoothness) { smoothness_ = std::clamp(smoothness, 0.0f, 1.0f); }
+
+// A NaN would draw nothing or everything by chance of comparison: it is drawn whole.
+void Material::SetVisibility(float visibility) {
+    visibility_ = std::isnan(visibility) ? 1.0f : std::clamp(visibility, 0.0f, 1.0f);
+}
 
 int Material::renderQueue() const { return renderQueue_ >= 0 ? renderQueue_ : shader_->renderQueue(); }
 

@@ -60,6 +60,14 @@ public:
     bool doubleSided() const { return doubleSided_; }
     void SetDoubleSided(bool doubleSided) { doubleSided_ = doubleSided; }
 
+    // How much of the surface is drawn, to fade an object without making it
+    // transparent: 1 all of it, 0 nothing (it is not drawn at all), and in
+    // between that share of its pixels in a fine fixed screen pattern. The
+    // drawn pixels stay opaque (depth-tested and written, no sorting), so a
+    // fading figure never shows its far parts through its near ones.
+    float visibility() const { return visibility_; }
+    void SetVisibility(float visibility);
+
     // The shader's queue unless one was set; -1 goes back to the shader's.
     int renderQueue() const;
     void SetRenderQueue(int queue) { renderQueue_ = queue; }
@@ -78,6 +86,7 @@ private:
     glm::vec2 textureOffset_{0.0f};
     int renderQueue_ = -1;
     bool doubleSided_ = false;
+    float visibility_ = 1.0f;
     std::uint64_t id_;
 };
 

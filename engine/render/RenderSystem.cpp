@@ -7,12 +7,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/geometry/Mesh.h"
 #include "engine/platform/HeadlessWindow.h"
 #include "engine/platform/SdlWindow.h"
 #include "engine/platform/WindowEvents.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CameraProximityFade.h"
 #include "engine/render/Gizmos.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
@@ -128,6 +130,8 @@ void RenderSystem::SampleInput() {
 
 void RenderSystem::Render() {
     const auto start = std::chrono::steady_clock::now();
+    // By where the cameras stand now, before the renderers are gathered.
+    CameraProximityFade::UpdateAll(Time::unscaledDeltaTime());
     scene_->Update();
     for (std::uint64_t id : scene_->TakeReleasedBatches()) backend_->ReleaseBatch(id);
     stats_ = RenderStats{};

@@ -28,7 +28,7 @@ struct FrameLighting;
 // renderers, cameras and lights find it there.
 //
 // Each frame it pumps the window's events (SampleInput), then draws (Render):
-// cameras in order of depth; for each, the opaque groups front to back, then
+// the camera proximity fades first, then the cameras in order of depth; for each, the opaque groups front to back, then
 // the transparent objects back to front; then the overlays (debug UI); then
 // a requested screenshot; then it shows the frame.
 class RenderSystem final : public EngineModule {

@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -16,6 +18,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/PlayerInput.h"
+#include "engine/render/CameraProximityFade.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 
 namespace {
 
@@ -29,7 +34,8 @@ constexpr int kFramesPerHeading = 75;
 // player sprints toward the camera in four headings, so that the camera
 // backs into whatever stands behind it, and then looks up and down. On
 // every frame the main camera's near plane stays out of the level and
-// nothing of it stands between the camera and the player.
+// nothing of it stands between the camera and the player, and nothing of
+// the figure is drawn while the camera is pulled in to it.
 class FollowCameraStageTest : public ::testing::TestWithParam<int> {
 protected:
     FollowCameraStageTest() {
@@ -64,6 +70,25 @@ protected:
         // Where the rig would have put it along the same line, had nothing pulled it in.
         const glm::vec3 unpulled = root + glm::normalize(eye - root) * fullDistance;
         blocked += !ViewFault(unpulled, root, reach, PlayerTemplate::kCameraObstacleLayers).empty();
+        CheckTheFigure(eye);
+    }
+
+    // Nothing of the figure is drawn while the camera is within the fade's
+    // hidden distance of a part of it (inside it, or near enough for the
+    // near plane to cut it open).
+    void CheckTheFigure(const glm::vec3& eye) {
+        float nearest = 1e9f;
+        bool drawn = false;
+        for (const engine::MeshRenderer* part : figure) {
+            const engine::Bounds box = part->bounds();
+            nearest = std::min(nearest, glm::distance(eye, glm::clamp(eye, box.min(), box.max())));
+            drawn = drawn || part->sharedMaterial()->visibility() > 0.0f;
+        }
+        if (nearest > fade->hiddenDistance()) return;
+        ++hidden;
+        if (drawn && figureFaults++ < 3)
+            ADD_FAILURE() << "stage " << GetParam() << ", frame " << frames << ": the figure is drawn with the camera "
+                          << nearest << " from it";
     }
 
     engine::Engine eng;
@@ -72,7 +97,9 @@ protected:
     CharacterInputs* inputs = nullptr;
     float reach = 0.0f;
     float fullDistance = 0.0f;
-    int frames = 0, faults = 0, blocked = 0;
+    const engine::CameraProximityFade* fade = nullptr;
+    std::vector<engine::MeshRenderer*> figure;
+    int frames = 0, faults = 0, blocked = 0, hidden = 0, figureFaults = 0;
 };
 
 TEST_P(FollowCameraStageTest, BackingIntoTheLevelNeverHidesThePlayerOrOpensAWall) {
@@ -92,6 +119,9 @@ TEST_P(FollowCameraStageTest, BackingIntoTheLevelNeverHidesThePlayerOrOpensAWall
     reach = NearPlaneReach(follow->lens());
     const engine::ThirdPersonFollowSettings& rig = follow->thirdPersonFollow();
     fullDistance = glm::length(rig.shoulderOffset + glm::vec3(0.0f, rig.verticalArmLength, -rig.cameraDistance));
+    fade = player->GetComponent<engine::CameraProximityFade>();
+    ASSERT_NE(fade, nullptr);
+    figure = player->GetComponentsInChildren<engine::MeshRenderer>();
 
     for (int heading = 0; heading < 4; ++heading) {
         Frame({0.0f, 0.0f}, {kQuarterTurnLook, 0.0f});
@@ -101,8 +131,10 @@ TEST_P(FollowCameraStageTest, BackingIntoTheLevelNeverHidesThePlayerOrOpensAWall
         Frame({0.0f, 0.0f}, {0.0f, pitchLook});
         for (int i = 0; i < 10; ++i) Frame({0.0f, 0.0f}, {0.0f, 0.0f});
     }
-    std::printf("[  camera  ] stage %d: the level in the rig's way on %d of %d frames\n", stage, blocked, frames);
+    std::printf("[  camera  ] stage %d: the level in the rig's way on %d of %d frames, the figure hidden on %d\n",
+                stage, blocked, frames, hidden);
     EXPECT_EQ(faults, 0) << "of " << frames << " frames";
+    EXPECT_EQ(figureFaults, 0) << "of " << hidden << " frames with the camera at the figure";
     EXPECT_GT(blocked, 0) << "the walk never backed the camera into anything";
     EXPECT_EQ(engine::Debug::Count(engine::LogLevel::Error), 0);
 }

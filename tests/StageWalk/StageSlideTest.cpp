@@ -19,10 +19,14 @@
 #include "Scripts/MapModel/PoolMapStageLoader.h"
 #include "Scripts/Player/CharacterInputs.h"
 #include "StageWalk/GameStage.h"
+#include "Support/CameraClearance.h"
 #include "Support/PathWalker.h"
+#include "engine/camera/CameraBrain.h"
+#include "engine/camera/VirtualCamera.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/CameraProximityFade.h"
 
 namespace {
 
@@ -118,7 +122,8 @@ std::vector<glm::ivec2> WayOutOfTheWater(const HallGeometry& hall, glm::vec3 fee
 
 // One slide of a shipped stage in the real game scene: the player climbs the
 // spiral stair from the pool floor to the slide's island, walks on the
-// island to its start, presses E, rides to the end, walks away from it and,
+// island to its start, presses E, rides to the end (the view blending back
+// to the follow camera without entering the level), walks away from it and,
 // when the ride ends in water, walks out of the water.
 class StageSlideTest : public ::testing::TestWithParam<SlideCase> {
 protected:
@@ -152,6 +157,30 @@ protected:
         }
         inputs->move = glm::vec2(0.0f);
         return done();
+    }
+
+    // Whether the main camera's near plane stays out of the level and
+    // nothing of it hides the player; the first faults are reported.
+    void CheckTheView(const std::string& when) {
+        const engine::GameObject* eye = engine::GameObject::FindWithTag("MainCamera");
+        const engine::Transform* followObject = player->transform()->Find(PlayerTemplate::kFollowCamera);
+        const auto* follow = followObject->gameObject()->GetComponent<engine::VirtualCamera>();
+        const std::string fault = ViewFault(eye->transform()->position(), follow->follow()->position(),
+                                            NearPlaneReach(follow->lens()), PlayerTemplate::kCameraObstacleLayers);
+        if (!fault.empty() && viewFaults++ < 3) ADD_FAILURE() << when << ": " << fault;
+    }
+
+    // Runs frames, checking the view on each; returns on how many of them
+    // the brain blended between cameras.
+    int RunWatchingTheView(float seconds, const std::string& when) {
+        const auto* brain = engine::GameObject::FindWithTag("MainCamera")->GetComponent<engine::CameraBrain>();
+        int blended = 0;
+        for (int i = 0; i < static_cast<int>(seconds / GameStage::kFrame); ++i) {
+            stage.eng.Step(GameStage::kFrame);
+            blended += brain->IsBlending();
+            CheckTheView(when + ", frame " + std::to_string(i + 1));
+        }
+        return blended;
     }
 
     void PressE() {
@@ -219,6 +248,7 @@ protected:
     engine::GameObject* player = nullptr;
     ThirdPersonController* controller = nullptr;
     CharacterInputs* inputs = nullptr;
+    int viewFaults = 0;
 };
 
 TEST_P(StageSlideTest, RideFromTheIslandEndsWhereThePlayerWalksAwayAndOutOfTheWater) {
@@ -261,11 +291,24 @@ TEST_P(StageSlideTest, RideFromTheIslandEndsWhereThePlayerWalksAwayAndOutOfTheWa
 
     PressE();
     ASSERT_EQ(controller->playerState, ThirdPersonController::PlayerState::Sliding);
-    // Rides take a fifth of a second a point at the controller's speed; a minute covers any.
-    const float rideSeconds = 60.0f;
-    ASSERT_TRUE(stage.eng.RunUntil([&] { return controller->playerState == ThirdPersonController::PlayerState::Normal; },
-                                   static_cast<int>(rideSeconds / GameStage::kFrame), GameStage::kFrame));
-    Run(1.5f);
+    // Rides take a fifth of a second a point at the controller's speed; a
+    // minute covers any. The ride camera, once blended to, stays clear of
+    // the rider, who is drawn whole.
+    const auto* brain = engine::GameObject::FindWithTag("MainCamera")->GetComponent<engine::CameraBrain>();
+    const auto* fade = player->GetComponent<engine::CameraProximityFade>();
+    ASSERT_NE(fade, nullptr);
+    bool ended = false;
+    int riderFaded = 0;
+    for (int i = 0; i < static_cast<int>(60.0f / GameStage::kFrame) && !ended; ++i) {
+        stage.eng.Step(GameStage::kFrame);
+        ended = controller->playerState == ThirdPersonController::PlayerState::Normal;
+        riderFaded += !ended && !brain->IsBlending() && fade->visibility() < 1.0f;
+    }
+    ASSERT_TRUE(ended) << "the ride ended";
+    EXPECT_EQ(riderFaded, 0) << "frames of the ride with the rider faded";
+    // The frame that ended the ride began the blend back to the follow camera.
+    CheckTheView("the ride's last frame");
+    EXPECT_GT(RunWatchingTheView(1.5f, "after the ride"), 0) << "the view blended back to the follow camera";
     const glm::vec3 landed = Feet();
     const glm::ivec2 endCell = hall.CellOf(landed);
     ASSERT_TRUE(hall.InGrid(endCell));

@@ -138,6 +138,53 @@ TEST_F(FollowCollisionTest, ANegativeRadiusIsReportedAndLeavesTheCameraOnItsRig)
     ExpectNear(CameraPosition(), kTargetPosition + kRigOffset, 1e-4f, "not pulled in");
 }
 
+// Blends between the follow camera and one standing beyond the wall behind
+// the target, whose straight way crosses the wall: toward the follow camera
+// every blended frame keeps out of the wall as the follow camera does;
+// toward the other camera, or with collision off, the blend keeps its
+// straight way.
+TEST_F(FollowCollisionTest, BlendsTowardTheFollowCameraKeepOutOfTheLevel) {
+    struct Case {
+        const char* what;
+        bool towardFollow;
+        int collisionLayers;
+    };
+    const Case cases[] = {
+        {"toward the follow camera", true, LayerMask::Everything},
+        {"toward the follow camera, collision off", true, LayerMask::Nothing},
+        {"away from the follow camera", false, LayerMask::Everything},
+    };
+    const glm::vec3 beyond{0.0f, 1.5f, -6.0f};
+    const float dt = 1.0f / 60.0f;
+    WallBehind();
+    for (const Case& c : cases) {
+        rig().collisionLayers = c.collisionLayers;
+        VirtualCamera* other = FixedCamera("Beyond The Wall", c.towardFollow ? 50 : 0, beyond);
+        Frame(dt);
+        const glm::vec3 from = CameraPosition();
+        other->SetPriority(c.towardFollow ? 0 : 50);
+        int blended = 0;
+        for (int frame = 0; frame < 40; ++frame) {
+            Frame(dt);
+            if (!brain->IsBlending()) continue;
+            ++blended;
+            const float weight = brain->defaultBlend().Weight(static_cast<float>(frame) * dt);
+            const glm::vec3 to = c.towardFollow ? vcam->transform()->position() : beyond;
+            const glm::vec3 straight = glm::mix(from, to, weight);
+            if (c.towardFollow && c.collisionLayers != LayerMask::Nothing) {
+                EXPECT_EQ(Fault(), "") << c.what << ", frame " << frame;
+                EXPECT_LE(glm::length(CameraPosition() - kTargetPosition), glm::length(straight - kTargetPosition) + 1e-4f)
+                    << c.what << ": only ever pulled in toward the target";
+            } else {
+                ExpectNear(CameraPosition(), straight, 1e-4f, std::string(c.what) + ", frame " + std::to_string(frame));
+            }
+        }
+        EXPECT_GT(blended, 20) << c.what;
+        engine::DestroyImmediate(other->gameObject());
+        Frame(dt);
+    }
+}
+
 // A 4 x 3 x 4 room, the target standing off its middle near a corner,
 // turned every way it can be: never does the view cut into a wall, the
 // floor or the ceiling, nor lose the target behind one.

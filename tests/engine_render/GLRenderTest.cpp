@@ -154,6 +154,37 @@ TEST_F(GLRenderTest, AFloorSeenFromBelowShowsOnlyWhenDoubleSided) {
     EXPECT_GT(doubleSided, background + 100.0f) << "lit from below by the light under it";
 }
 
+// A wall filling the view, in front of a second one: a visibility draws
+// that share of the near wall's pixels, evenly, and the far wall shows
+// through the rest (the near wall still hides it where it is drawn).
+TEST_F(GLRenderTest, APartlyVisibleMaterialDrawsThatShareOfItsPixelsEvenly) {
+    AddCamera({0, 0, -1}, {0, 0, 0});
+    auto nearPaint = Material::Create("Unlit", "Red");
+    nearPaint->SetColor({1, 0, 0, 1});
+    auto farPaint = Material::Create("Unlit", "Green");
+    farPaint->SetColor({0, 1, 0, 1});
+    Add(MeshPrimitives::Cube(), nearPaint, {0, 0, 0.5f}, {20, 20, 0.1f});
+    Add(MeshPrimitives::Cube(), farPaint, {0, 0, 2.0f}, {40, 40, 0.1f});
+    for (const float visibility : {1.0f, 0.75f, 0.5f, 0.25f, 0.0f}) {
+        nearPaint->SetVisibility(visibility);
+        const Image image = Capture("render_visibility_" + std::to_string(static_cast<int>(visibility * 100)) + ".png");
+        ASSERT_EQ(image.width, 480);
+        int red = 0, green = 0, redInTopQuarter = 0;
+        for (int y = 0; y < image.height; ++y)
+            for (int x = 0; x < image.width; ++x) {
+                const glm::ivec3 c = image.At(x, y);
+                red += c.x > 200 && c.y < 50;
+                green += c.y > 200 && c.x < 50;
+                redInTopQuarter += y < image.height / 4 && c.x > 200 && c.y < 50;
+            }
+        const float pixels = static_cast<float>(image.width * image.height);
+        EXPECT_NEAR(red / pixels, visibility, 0.01f) << "visibility " << visibility;
+        EXPECT_NEAR(green / pixels, 1.0f - visibility, 0.01f) << "visibility " << visibility;
+        EXPECT_NEAR(redInTopQuarter / (pixels / 4.0f), visibility, 0.01f) << "spread evenly, " << visibility;
+    }
+    EXPECT_EQ(Debug::Count(LogLevel::Error), 0);
+}
+
 TEST_F(GLRenderTest, TheFrameFollowsTheWindowSize) {
     AddCamera({0, 0, -5}, {0, 0, 0});
     Add(MeshPrimitives::Sphere(), Material::Create("Unlit", "White"), {0, 0, 0});

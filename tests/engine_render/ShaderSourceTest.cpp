@@ -21,10 +21,12 @@ TEST(ShaderSources, EveryVariantCompilesAsGlsl330AndGlslEs300) {
     std::filesystem::create_directories(folder);
     for (bool gles : {false, true}) {
         for (const auto& [lit, specular] : {std::pair{false, false}, std::pair{true, false}, std::pair{true, true}}) {
-            for (bool blended : {false, true}) {
-                const ShaderSources::Variant variant{lit, blended, specular};
+            for (const auto& [blended, dithered] : {std::pair{false, false}, std::pair{true, false},
+                                                    std::pair{false, true}, std::pair{true, true}}) {
+                const ShaderSources::Variant variant{lit, blended, specular, dithered};
                 const std::string name = std::string(gles ? "es" : "core") + (lit ? "_lit" : "_unlit") +
-                                         (specular ? "_specular" : "") + (blended ? "_blended" : "_opaque");
+                                         (specular ? "_specular" : "") + (blended ? "_blended" : "_opaque") +
+                                         (dithered ? "_dithered" : "");
                 for (const auto& [stage, source] : {std::pair{"vert", ShaderSources::Vertex(variant, gles)},
                                                     std::pair{"frag", ShaderSources::Fragment(variant, gles)}}) {
                     const std::filesystem::path file = folder / (name + "." + stage);

@@ -87,6 +87,7 @@ void GLProgram::FindUniforms() {
     uniforms_.lightGridOrigin = at("uLightGridOrigin");
     uniforms_.lightGridScale = at("uLightGridScale");
     uniforms_.lightGridSize = at("uLightGridSize");
+    uniforms_.visibility = at("uVisibility");
 }
 
 }  // namespace engine

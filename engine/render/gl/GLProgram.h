@@ -30,6 +30,7 @@ public:
         GLint lightGridOrigin = -1;
         GLint lightGridScale = -1;
         GLint lightGridSize = -1;
+        GLint visibility = -1;
     };
 
     // None, with the compiler's or linker's log in error, when it fails.

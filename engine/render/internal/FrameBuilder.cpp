@@ -27,6 +27,7 @@ void FrameBuilder::Build(const CameraView& view, const RenderScene& scene, bool 
     transparent_.clear();
     const Frustum frustum(view.viewProjection);
     for (const auto& [key, batch] : scene.batches()) {
+        if (batch->material()->visibility() <= 0.0f) continue;
         if (batch->material()->isTransparent())
             AddTransparent(*batch, frustum, view.position);
         else if (instancing)

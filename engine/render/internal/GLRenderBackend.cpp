@@ -41,11 +41,13 @@ glm::vec2 SpecularOf(float smoothness) {
 ShaderSources::Variant VariantOf(const Material& material, const FrameLighting& lighting) {
     const Shader& shader = *material.shader();
     const bool lit = shader.isLit() && lighting.shaded;
-    return {lit, shader.isAlphaBlended(), lit && SpecularOf(material.smoothness()).y >= kFaintestHighlight};
+    return {lit, shader.isAlphaBlended(), lit && SpecularOf(material.smoothness()).y >= kFaintestHighlight,
+            material.visibility() < 1.0f};
 }
 
 size_t VariantIndex(const ShaderSources::Variant& variant) {
-    return (variant.lit ? 2u : 0u) + (variant.alphaBlended ? 1u : 0u) + (variant.specular ? 4u : 0u);
+    return (variant.lit ? 2u : 0u) + (variant.alphaBlended ? 1u : 0u) + (variant.specular ? 4u : 0u) +
+           (variant.dithered ? 8u : 0u);
 }
 
 glm::vec3 Linear(const glm::vec3& srgb) { return glm::pow(glm::max(srgb, glm::vec3(0.0f)), glm::vec3(2.2f)); }
@@ -212,6 +214,7 @@ void GLRenderBackend::SetMaterial(const GLProgram& program, const Material& mate
     glUniform3fv(u.emission, 1, glm::value_ptr(Linear(material.emissionColor())));
     const glm::vec2 specular = SpecularOf(material.smoothness());
     glUniform2f(u.specular, specular.x, specular.y);
+    if (u.visibility >= 0) glUniform1f(u.visibility, material.visibility());
     glUniform4f(u.textureTransform, material.mainTextureScale().x, material.mainTextureScale().y,
                 material.mainTextureOffset().x, material.mainTextureOffset().y);
     glActiveTexture(GL_TEXTURE0 + kMainTextureUnit);

@@ -71,7 +71,8 @@ private:
     bool finishEachFrame_;
     GLsync lastFrame_ = nullptr;
     std::unique_ptr<GLGizmoRenderer> gizmos_;
-    static constexpr size_t kProgramVariants = 8;  // lit or not, blended or not, highlights or not
+    // Lit or not, blended or not, highlights or not, dithered or not.
+    static constexpr size_t kProgramVariants = 16;
     std::array<std::unique_ptr<GLProgram>, kProgramVariants> programs_;
     std::array<bool, kProgramVariants> programFailed_{};
     GLMeshCache meshes_;

@@ -55,6 +55,14 @@ uniform vec3 uCameraPosition;
 uniform mediump vec3 uFogColor;
 uniform vec3 uFogParams;
 
+#ifdef DITHERED
+// A share of the pixels, spread evenly: a pixel is drawn when its place in
+// the 4 x 4 ordered pattern comes below visibility x 16.
+uniform mediump float uVisibility;
+const mediump float kDitherOrder[16] = float[16](0.0, 8.0, 2.0, 10.0, 12.0, 4.0, 14.0, 6.0,
+                                                 3.0, 11.0, 1.0, 9.0, 15.0, 7.0, 13.0, 5.0);
+#endif
+
 #ifdef LIT
 // The highlight's power and its peak (normalised Blinn-Phong: tighter
 // highlights are brighter, not dimmer), from the material's smoothness.
@@ -111,6 +119,10 @@ void AddPointLights(Surface s, inout mediump vec3 diffuse, inout mediump vec3 sp
 #endif
 
 void main() {
+#ifdef DITHERED
+    ivec2 place = ivec2(gl_FragCoord.xy) & 3;
+    if (kDitherOrder[place.y * 4 + place.x] >= uVisibility * 16.0) discard;
+#endif
     mediump vec4 albedo = texture(uMainTexture, vUV) * uColor * vColor;
     mediump vec3 color = albedo.rgb;
     mediump float alpha = albedo.a;
@@ -146,6 +158,7 @@ std::string Header(const ShaderSources::Variant& variant, bool gles) {
     if (variant.lit) header += "#define LIT 1\n";
     if (variant.alphaBlended) header += "#define ALPHA_BLEND 1\n";
     if (variant.lit && variant.specular) header += "#define SPECULAR 1\n";
+    if (variant.dithered) header += "#define DITHERED 1\n";
     return header;
 }
 
