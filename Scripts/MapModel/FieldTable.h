@@ -9,15 +9,19 @@
 #include <vector>
 
 // The fields of a record for the code that treats every field alike (the map
-// document's writer and readers, the tests' comparison and hash): each
-// field's document name and member, in declaration order. A record's table is
-// the specialisation FieldsOf<Record>, written beside the record, so that a
-// new field is one line in the record and one in its table.
+// document's writer and readers, the list limits, the tests' comparison and
+// hash): each field's document name and member, in declaration order. A
+// record's table is the specialisation FieldsOf<Record>, written beside the
+// record, so that a new field is one line in the record and one in its table.
 template <typename Record, typename Member>
 struct Field {
     std::string_view name;
     Member Record::*member;
 };
+
+// Spelled out for the compilers that do not deduce an aggregate's arguments.
+template <typename Record, typename Member>
+Field(std::string_view, Member Record::*) -> Field<Record, Member>;
 
 // Specialised with `static constexpr auto fields = std::tuple{Field{...}, ...};`.
 template <typename Record>
