@@ -101,8 +101,9 @@ TEST_F(PoolMapReadersTest, UnusualTextsReadAsTheTreeReaderReadsThem) {
         text.replace(at, std::string(unusual.member).size(), unusual.replacement);
         const auto tree = TreeRead(text);
         ASSERT_NE(tree, nullptr) << unusual.name;
-        if (const auto quick = PoolMapQuickReader::Read(text))
+        if (const auto quick = PoolMapQuickReader::Read(text)) {
             EXPECT_EQ(FirstDifference(*quick, *tree), "") << unusual.name;
+        }
         const auto read = PoolMapDocument::FromJson(text, "unusual");
         ASSERT_NE(read, nullptr) << unusual.name;
         EXPECT_EQ(FirstDifference(*read, *tree), "") << unusual.name;
