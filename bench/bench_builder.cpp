@@ -94,9 +94,7 @@ std::shared_ptr<PoolMapData> MakeHall(int size, bool withSlides) {
     auto map = std::make_shared<PoolMapData>();
     map->width = map->height = size;
     const size_t cells = static_cast<size_t>(size * size);
-    for (auto* grid : {&map->tileMap, &map->levelMap, &map->shapeMap, &map->edgeMap, &map->roomTypeMap,
-                       &map->holeMap, &map->slideMap})
-        grid->assign(cells, 0);
+    FillGrids(*map, cells, 0);
     for (int x = 0; x < size; ++x) {
         for (int z = 0; z < size; ++z) {
             const int i = x + z * size;

@@ -82,10 +82,7 @@ std::shared_ptr<PoolMapData> PoolMapGenerator::CreateEmptyMap(const std::string&
     data->cellSize = mapCellSize;
     data->seed = mapSeed;
     const std::size_t cells = static_cast<std::size_t>(mapWidth) * static_cast<std::size_t>(mapHeight);
-    for (std::vector<int>* grid : {&data->tileMap, &data->levelMap, &data->shapeMap, &data->edgeMap,
-                                   &data->roomTypeMap, &data->holeMap, &data->slideMap}) {
-        grid->assign(cells, 0);
-    }
+    FillGrids(*data, cells, 0);
     return data;
 }
 

@@ -4,8 +4,12 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string_view>
+#include <type_traits>
 
 #include <fmt/format.h>
+
+#include "Scripts/MapModel/Utf8Text.h"
+#include "Scripts/MapModel/ValueFields.h"
 
 namespace {
 
@@ -48,14 +52,10 @@ std::string CellSizeFault(int cellSize) {
 }
 
 std::string GridSizeFault(const PoolMapData& map) {
-    const std::pair<const char*, const std::vector<int>*> grids[] = {
-        {"tileMap", &map.tileMap},  {"levelMap", &map.levelMap},       {"shapeMap", &map.shapeMap},
-        {"edgeMap", &map.edgeMap},  {"roomTypeMap", &map.roomTypeMap}, {"holeMap", &map.holeMap},
-        {"slideMap", &map.slideMap}};
-    for (const auto& [name, grid] : grids) {
-        if (static_cast<std::int64_t>(grid->size()) != CellCount(map)) {
-            return fmt::format("{} has {} entries, expected {}", name, grid->size(), CellCount(map));
-        }
+    for (const auto& grid : kPoolMapGrids) {
+        const size_t entries = (map.*grid.member).size();
+        if (static_cast<std::int64_t>(entries) != CellCount(map))
+            return fmt::format("{} has {} entries, expected {}", grid.name, entries, CellCount(map));
     }
     return {};
 }
@@ -73,27 +73,25 @@ std::string RecordCountFault(std::string_view listName, size_t count, const Pool
                        Limits::kMaxRecordsPerCell, map.width, map.height);
 }
 
+bool IsGrid(const PoolMapData& map, const void* field) {
+    for (const auto& grid : kPoolMapGrids)
+        if (&(map.*grid.member) == field) return true;
+    return false;
+}
+
+// Every list of records, in declaration order; slides are also bounded alone.
 std::string CountFault(const PoolMapData& map) {
-    const auto records = [&map](std::string_view name, size_t count) { return RecordCountFault(name, count, map); };
-    std::string slideCount;
-    if (map.slides.size() > static_cast<size_t>(Limits::kMaxSlides))
-        slideCount = fmt::format("slides has {} records, more than {}", map.slides.size(), Limits::kMaxSlides);
-    return FirstOf({
-        records("waterAreas", map.waterAreas.size()),
-        slideCount,
-        records("slides", map.slides.size()),
-        records("islands", map.islands.size()),
-        records("stairspirals", map.stairspirals.size()),
-        records("ladders", map.ladders.size()),
-        records("floatRings", map.floatRings.size()),
-        records("balls", map.balls.size()),
-        records("museumObjects", map.museumObjects.size()),
-        records("bspNodeList", map.bspNodeList.size()),
-        records("ceilingDividers", map.ceilingDividers.size()),
-        records("sculptures", map.sculptures.size()),
-        records("debugReachableCells", map.debugReachableCells.size()),
-        records("debugPathCells", map.debugPathCells.size()),
+    std::string fault;
+    VisitFields(map, [&](std::string_view name, const auto& field) {
+        if constexpr (ListField<std::remove_cvref_t<decltype(field)>>) {
+            if (IsGrid(map, &field)) return true;
+            if (static_cast<const void*>(&field) == &map.slides && map.slides.size() > static_cast<size_t>(Limits::kMaxSlides))
+                fault = fmt::format("slides has {} records, more than {}", map.slides.size(), Limits::kMaxSlides);
+            if (fault.empty()) fault = RecordCountFault(name, field.size(), map);
+        }
+        return fault.empty();
     });
+    return fault;
 }
 
 // ---- Values ----
@@ -114,51 +112,16 @@ bool WithinReach(const glm::vec3& v) { return WithinReach(v.x) && WithinReach(v.
 
 std::string PositionFault(std::string_view member, const glm::vec3& v) {
     if (WithinReach(v)) return {};
-    const char* const axes[] = {"x", "y", "z"};
-    for (int axis = 0; axis < 3; ++axis) {
-        if (!WithinReach(v[axis])) return CoordinateFault(fmt::format("{}.{}", member, axes[axis]), v[axis]);
-    }
-    return {};
-}
-
-// Well-formed UTF-8 (no overlong forms, surrogates or code points past
-// U+10FFFF), which is all the JSON text of a document may hold.
-bool IsUtf8(std::string_view text) {
-    size_t i = 0;
-    while (i < text.size()) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        int length = 0;
-        std::uint32_t code = 0;
-        if (byte < 0x80) {
-            length = 1;
-            code = byte;
-        } else if ((byte & 0xE0) == 0xC0) {
-            length = 2;
-            code = byte & 0x1F;
-        } else if ((byte & 0xF0) == 0xE0) {
-            length = 3;
-            code = byte & 0x0F;
-        } else if ((byte & 0xF8) == 0xF0) {
-            length = 4;
-            code = byte & 0x07;
-        } else {
-            return false;
-        }
-        if (i + length > text.size()) return false;
-        for (int k = 1; k < length; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            if ((next & 0xC0) != 0x80) return false;
-            code = (code << 6) | (next & 0x3F);
-        }
-        static constexpr std::uint32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (code < kSmallest[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
-        i += length;
-    }
-    return true;
+    std::string fault;
+    VisitFields(v, [&](std::string_view axis, float value) {
+        fault = CoordinateFault(fmt::format("{}.{}", member, axis), value);
+        return fault.empty();
+    });
+    return fault;
 }
 
 std::string NameFault(std::string_view member, const std::string& name) {
-    return IsUtf8(name) ? std::string() : fmt::format("{} is not UTF-8 text", member);
+    return Utf8Text::IsWellFormed(name) ? std::string() : fmt::format("{} is not UTF-8 text", member);
 }
 
 // ---- Cells and areas ----

@@ -26,6 +26,9 @@ public:
     // per cell it covers, an island a floor per cell, the other built records
     // one each. At the largest grid that doubles a hall's objects at most.
     static constexpr int kMaxRecordsPerCell = 2;
+    // Depth of a partition node below the listed one (generated maps list
+    // leaves only); the readers recurse no deeper.
+    static constexpr int kMaxPartitionDepth = 64;
     // World coordinates of what is built at a position (slide points,
     // dividers, sculptures, water heights): the largest hall is 16384 units
     // wide, and far out floats lose the precision the physics needs.

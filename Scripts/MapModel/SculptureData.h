@@ -1,8 +1,11 @@
 #pragma once
 
+#include <tuple>
+
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
+#include "Scripts/MapModel/FieldTable.h"
 #include "engine/math/RectInt.h"
 
 // A sculpture in a pool, with the room of the partition leaf it stands in.
@@ -13,4 +16,16 @@ struct SculptureData {
     glm::vec3 scale{0.0f, 0.0f, 0.0f};
     engine::RectInt roomRect;
     int level = 0;
+};
+
+template <>
+struct FieldsOf<SculptureData> {
+    static constexpr auto fields = std::tuple{
+        Field{"prefabIndex", &SculptureData::prefabIndex},
+        Field{"position", &SculptureData::position},
+        Field{"rotation", &SculptureData::rotation},
+        Field{"scale", &SculptureData::scale},
+        Field{"roomRect", &SculptureData::roomRect},
+        Field{"level", &SculptureData::level},
+    };
 };

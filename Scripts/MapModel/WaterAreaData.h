@@ -1,6 +1,10 @@
 #pragma once
 
+#include <tuple>
+
 #include <glm/vec2.hpp>
+
+#include "Scripts/MapModel/FieldTable.h"
 
 // One rectangular pool; both corner cells are included.
 struct WaterAreaData {
@@ -8,4 +12,14 @@ struct WaterAreaData {
     glm::ivec2 maxCell{0, 0};
     int waterLevel = 0;
     float waterHeight = 0.2f;
+};
+
+template <>
+struct FieldsOf<WaterAreaData> {
+    static constexpr auto fields = std::tuple{
+        Field{"minCell", &WaterAreaData::minCell},
+        Field{"maxCell", &WaterAreaData::maxCell},
+        Field{"waterLevel", &WaterAreaData::waterLevel},
+        Field{"waterHeight", &WaterAreaData::waterHeight},
+    };
 };

@@ -25,9 +25,7 @@ inline std::shared_ptr<PoolMapData> FloorMap(int w, int h, glm::ivec2 start = {1
     map->height = h;
     map->cellSize = 3;
     const size_t cells = static_cast<size_t>(w * h);
-    for (std::vector<int>* grid : {&map->levelMap, &map->shapeMap, &map->edgeMap, &map->roomTypeMap, &map->holeMap,
-                                   &map->slideMap})
-        grid->assign(cells, 0);
+    FillGrids(*map, cells, 0);
     map->tileMap.assign(cells, 1);
     map->startCell = start;
     map->goalCell = goal;

@@ -112,10 +112,7 @@ protected:
 
     void CheckGrids(const PoolMapData& m) {
         const std::size_t cells = static_cast<std::size_t>(m.width) * m.height;
-        for (const auto* grid : {&m.tileMap, &m.levelMap, &m.shapeMap, &m.edgeMap, &m.roomTypeMap, &m.holeMap,
-                                 &m.slideMap}) {
-            ASSERT_EQ(grid->size(), cells);
-        }
+        for (const auto& grid : kPoolMapGrids) ASSERT_EQ((m.*grid.member).size(), cells) << grid.name;
         for (std::size_t i = 0; i < cells; ++i) {
             EXPECT_TRUE(m.tileMap[i] >= 0 && m.tileMap[i] <= 4);
             EXPECT_TRUE(m.levelMap[i] >= 0 && m.levelMap[i] <= 3);

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <memory>
 #include <string>
-#include <tuple>
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -97,30 +96,3 @@ inline std::shared_ptr<PoolMapData> MakeFilledMap(int width, int height) {
     map->debugPathCells = {map->startCell, {1, 3}, {2, 3}, map->goalCell};
     return map;
 }
-
-// Field-by-field views of the records, for comparing maps in tests.
-inline auto Fields(const WaterAreaData& w) { return std::tie(w.minCell, w.maxCell, w.waterLevel, w.waterHeight); }
-inline auto Fields(const SlideData& s) {
-    return std::tie(s.slideName, s.startCell, s.endCell, s.startLevel, s.endLevel, s.materialIndex, s.points, s.knots,
-                    s.radius, s.sides, s.type, s.leftRail, s.rightRail);
-}
-inline auto Fields(const IslandData& i) {
-    return std::tie(i.cell, i.level, i.sizeX, i.sizeY, i.prefabIndex, i.hasLadder, i.direction);
-}
-inline auto Fields(const StairSpiralData& s) {
-    return std::tie(s.cell, s.startLevel, s.endLevel, s.prefabIndex, s.direction);
-}
-inline auto Fields(const LadderData& l) {
-    return std::tie(l.cell, l.bottomLevel, l.topLevel, l.prefabIndex, l.direction);
-}
-inline auto Fields(const FloatRingData& f) { return std::tie(f.cell, f.level, f.prefabIndex); }
-inline auto Fields(const BallData& b) { return std::tie(b.cell, b.prefabIndex); }
-inline auto Fields(const MuseumObjectData& m) { return std::tie(m.cell, m.level, m.prefabIndex, m.type, m.direction); }
-inline auto Fields(const CeilingDividerData& c) { return std::tie(c.position, c.scale, c.direction, c.prefabIndex); }
-inline auto Fields(const SculptureData& s) {
-    return std::tie(s.prefabIndex, s.position, s.rotation, s.scale, s.roomRect, s.level);
-}
-inline auto Fields(const std::shared_ptr<BSPNode>& n) {
-    return std::make_tuple(n->nodeNo, n->level, n->rect, n->room, n->roomType, n->left == nullptr, n->right == nullptr);
-}
-inline auto Fields(const glm::ivec2& cell) { return std::tie(cell); }

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "MapModel/FilledMap.h"
+#include "MapModel/MapDifference.h"
 #include "engine/core/Log.h"
 
 namespace {
@@ -18,42 +19,8 @@ using engine::Debug;
 using engine::LogLevel;
 using nlohmann::ordered_json;
 
-template <typename T>
-void ExpectSameList(const char* name, const std::vector<T>& read, const std::vector<T>& written) {
-    ASSERT_EQ(read.size(), written.size()) << name;
-    for (size_t i = 0; i < read.size(); ++i)
-        EXPECT_TRUE(Fields(read[i]) == Fields(written[i])) << name << "[" << i << "]";
-}
-
 void ExpectSameMap(const PoolMapData& read, const PoolMapData& written) {
-    EXPECT_EQ(read.stageNo, written.stageNo);
-    EXPECT_EQ(read.mapName, written.mapName);
-    EXPECT_EQ(read.width, written.width);
-    EXPECT_EQ(read.height, written.height);
-    EXPECT_EQ(read.cellSize, written.cellSize);
-    EXPECT_EQ(read.seed, written.seed);
-    EXPECT_EQ(read.tileMap, written.tileMap);
-    EXPECT_EQ(read.levelMap, written.levelMap);
-    EXPECT_EQ(read.shapeMap, written.shapeMap);
-    EXPECT_EQ(read.edgeMap, written.edgeMap);
-    EXPECT_EQ(read.roomTypeMap, written.roomTypeMap);
-    EXPECT_EQ(read.holeMap, written.holeMap);
-    EXPECT_EQ(read.slideMap, written.slideMap);
-    EXPECT_EQ(read.startCell, written.startCell);
-    EXPECT_EQ(read.goalCell, written.goalCell);
-    ExpectSameList("waterAreas", read.waterAreas, written.waterAreas);
-    ExpectSameList("slides", read.slides, written.slides);
-    ExpectSameList("islands", read.islands, written.islands);
-    ExpectSameList("stairspirals", read.stairspirals, written.stairspirals);
-    ExpectSameList("ladders", read.ladders, written.ladders);
-    ExpectSameList("floatRings", read.floatRings, written.floatRings);
-    ExpectSameList("balls", read.balls, written.balls);
-    ExpectSameList("museumObjects", read.museumObjects, written.museumObjects);
-    ExpectSameList("bspNodeList", read.bspNodeList, written.bspNodeList);
-    ExpectSameList("ceilingDividers", read.ceilingDividers, written.ceilingDividers);
-    ExpectSameList("sculptures", read.sculptures, written.sculptures);
-    ExpectSameList("debugReachableCells", read.debugReachableCells, written.debugReachableCells);
-    ExpectSameList("debugPathCells", read.debugPathCells, written.debugPathCells);
+    EXPECT_EQ(FirstDifference(read, written), "");
 }
 
 class PoolMapDocumentTest : public ::testing::Test {

@@ -17,10 +17,7 @@ TEST(PoolMapDataDefaults, NewMapHasCellSizeThreeAndNothingElse) {
     EXPECT_TRUE(map.mapName.empty());
     EXPECT_EQ(map.startCell, glm::ivec2(0, 0));
     EXPECT_EQ(map.goalCell, glm::ivec2(0, 0));
-    for (const std::vector<int>* grid :
-         {&map.tileMap, &map.levelMap, &map.shapeMap, &map.edgeMap, &map.roomTypeMap, &map.holeMap, &map.slideMap}) {
-        EXPECT_TRUE(grid->empty());
-    }
+    for (const auto& grid : kPoolMapGrids) EXPECT_TRUE((map.*grid.member).empty()) << grid.name;
     EXPECT_TRUE(map.waterAreas.empty() && map.slides.empty() && map.islands.empty() && map.stairspirals.empty() &&
                 map.ladders.empty() && map.floatRings.empty() && map.balls.empty() && map.museumObjects.empty() &&
                 map.bspNodeList.empty() && map.ceilingDividers.empty() && map.sculptures.empty() &&

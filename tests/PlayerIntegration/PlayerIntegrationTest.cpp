@@ -11,6 +11,7 @@
 #include "Scenes/World/PoolHallStage.h"
 #include "Scripts/Building/PoolMapBuilder.h"
 #include "Scripts/Game/SoundManager.h"
+#include "Scripts/MapModel/PoolMapData.h"
 #include "Scripts/Player/CharacterInputs.h"
 #include "Scripts/Player/ThirdPersonController.h"
 #include "engine/audio/AudioListener.h"
@@ -48,9 +49,7 @@ std::shared_ptr<PoolMapData> TestHall() {
     map->height = 10;
     map->cellSize = kCs;
     const size_t cells = 80;
-    for (std::vector<int>* grid : {&map->levelMap, &map->shapeMap, &map->edgeMap, &map->roomTypeMap,
-                                   &map->holeMap, &map->slideMap})
-        grid->assign(cells, 0);
+    FillGrids(*map, cells, 0);
     map->tileMap.assign(cells, 1);
     const auto at = [&](int x, int z) { return static_cast<size_t>(x + z * map->width); };
     for (int x = 1; x <= 3; ++x)

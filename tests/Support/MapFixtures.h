@@ -12,9 +12,7 @@ inline std::shared_ptr<PoolMapData> MakeMap(int width, int height, int cellSize 
     map->height = height;
     map->cellSize = cellSize;
     const size_t cells = static_cast<size_t>(width * height);
-    for (std::vector<int>* grid : {&map->tileMap, &map->levelMap, &map->shapeMap, &map->edgeMap,
-                                   &map->roomTypeMap, &map->holeMap, &map->slideMap})
-        grid->assign(cells, 0);
+    FillGrids(*map, cells, 0);
     return map;
 }
 
