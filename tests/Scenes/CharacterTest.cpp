@@ -3,6 +3,7 @@
 #include "Support/AnimationTestSupport.h"
 #include "Scenes/Character/CharacterAnimations.h"
 #include "Scenes/Character/CharacterFigure.h"
+#include "Support/LogCapture.h"
 #include "engine/math/Quaternion.h"
 #include "engine/render/MeshRenderer.h"
 
@@ -15,14 +16,11 @@ constexpr float kFrame = 1.0f / 60.0f;
 class CharacterTest : public ::testing::Test {
 protected:
     CharacterTest() {
-        Debug::SetEcho(false);
-        Debug::Clear();
         figureTemplate = CharacterFigure::CreateTemplate("Swimmer");
         character = Instantiate(figureTemplate, glm::vec3(3.0f, 0.0f, 1.0f), Quaternion::Identity());
         animator = character->GetComponent<Animator>();
         log = character->AddComponent<EventLog>();
     }
-    ~CharacterTest() override { Debug::Clear(); }
 
     void Set(const char* name, float value) { animator->SetFloat(Animator::StringToHash(name), value); }
     void Set(const char* name, bool value) { animator->SetBool(Animator::StringToHash(name), value); }
@@ -49,6 +47,7 @@ protected:
     GameObject* character = nullptr;
     Animator* animator = nullptr;
     EventLog* log = nullptr;
+    LogCapture capturedLog;
 };
 
 TEST_F(CharacterTest, TemplateInstantiatesWithItsAnimatorAndEveryJoint) {

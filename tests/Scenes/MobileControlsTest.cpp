@@ -7,6 +7,7 @@
 #include "Scenes/Common/PhoneLayout.h"
 #include "Scenes/Player/MobileControls.h"
 #include "Scripts/Player/CharacterInputs.h"
+#include "Support/LogCapture.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -29,7 +30,6 @@ using engine::EventSystem;
 class MobileControlsTest : public ::testing::Test {
 protected:
     MobileControlsTest() {
-        engine::Debug::SetEcho(false);
         engine::InputSystem::Init()->SetTouchOnly(true);
         engine::UISystem::Init();
         engine::UISystem::SetHeadlessScreenSize({1920.0f, 1080.0f});
@@ -41,7 +41,6 @@ protected:
     }
     ~MobileControlsTest() override {
         engine::UISystem::SetHeadlessScreenSize({1280.0f, 720.0f});
-        engine::Debug::Clear();
     }
     void Frame() { eng.Step(1.0f / 60.0f); }
 
@@ -67,6 +66,7 @@ protected:
     engine::PlayerInput* input = nullptr;
     CharacterInputs* inputs = nullptr;
     engine::GameObject* panel = nullptr;
+    LogCapture capturedLog;
 };
 
 TEST_F(MobileControlsTest, StickButtonsAndLookAreaReachCharacterInputs) {
@@ -189,13 +189,12 @@ TEST_F(MobileControlsTest, OnAComputerTheControlsFollowTheDeviceUsedLast) {
 
 TEST(MobileControlsWithoutInputTest, ReportsTheMissingPiecesAndDoesNotCrash) {
     engine::Engine eng;
-    engine::Debug::SetEcho(false);
+    const LogCapture capturedLog;
     engine::UISystem::Init();
     EXPECT_EQ(MobileControls::Create(nullptr, nullptr), nullptr);
     EXPECT_NE(MobileControls::Create(engine::UIFactory::Canvas("Canvas"), nullptr), nullptr);
     EXPECT_EQ(engine::Debug::Count(engine::LogLevel::Error), 2);
     engine::EventSystem::SimulatePointerDown(0, {240.0f, 840.0f});
-    engine::Debug::Clear();
 }
 
 }  // namespace

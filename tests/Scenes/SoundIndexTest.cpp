@@ -6,6 +6,7 @@
 
 #include "Scenes/Player/SoundIndexDocument.h"
 #include "Scenes/Player/SoundManagerTemplate.h"
+#include "Support/LogCapture.h"
 #include "engine/core/Log.h"
 #include "engine/io/Resources.h"
 
@@ -38,11 +39,7 @@ const BadLine kBadLines[] = {
 
 class BadIndexLineTest : public ::testing::TestWithParam<BadLine> {
 protected:
-    BadIndexLineTest() {
-        Debug::SetEcho(false);
-        Debug::Clear();
-    }
-    ~BadIndexLineTest() override { Debug::Clear(); }
+    LogCapture capturedLog;
 };
 
 TEST_P(BadIndexLineTest, IsSkippedWithOneErrorNamingTheDocumentAndLine) {
@@ -64,8 +61,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, BadIndexLineTest, ::testing::ValuesIn(kBadLines)
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SoundIndexTest, CommentsBlankLinesAndWindowsLineEndsAreNoFault) {
-    Debug::SetEcho(false);
-    Debug::Clear();
+    const LogCapture capturedLog;
     const auto entries = SoundIndexDocument::Parse("# comment\r\n\r\n   \n2\tAudio/SFX/a\tsays what\r\n", "index");
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0].index, 2);
@@ -78,7 +74,6 @@ TEST(SoundIndexTest, CommentsBlankLinesAndWindowsLineEndsAreNoFault) {
 class SoundIndexStoreTest : public ::testing::Test {
 protected:
     SoundIndexStoreTest() {
-        Debug::SetEcho(false);
         std::string pattern = (fs::temp_directory_path() / "poolhall_index_XXXXXX").string();
         if (mkdtemp(pattern.data())) store = pattern;
         fs::create_directories(store / "Audio/SFX");
@@ -90,7 +85,6 @@ protected:
         engine::Resources::SetRoot("");
         std::error_code ignored;
         fs::remove_all(store, ignored);
-        Debug::Clear();
     }
 
     // 100 frames of 16-bit mono silence.
@@ -106,6 +100,7 @@ protected:
     }
 
     fs::path store;
+    LogCapture capturedLog;
 };
 
 TEST_F(SoundIndexStoreTest, ClipListsAreSizedByTheGoodLinesOnly) {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Support/LogCapture.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimationEventReceiver.h"
 #include "engine/animation/Animator.h"
@@ -33,8 +34,6 @@ public:
 class AnimationTest : public ::testing::Test {
 protected:
     AnimationTest() {
-        engine::Debug::SetEcho(false);
-        engine::Debug::Clear();
         rig = engine::GameObject::Create("Rig");
         arm = Child(rig, "Arm");
         hand = Child(arm, "Hand");
@@ -42,7 +41,6 @@ protected:
         animator = rig->AddComponent<engine::Animator>();
         log = rig->AddComponent<EventLog>();
     }
-    ~AnimationTest() override { engine::Debug::Clear(); }
 
     static engine::GameObject* Child(engine::GameObject* parent, const char* name) {
         engine::GameObject* child = engine::GameObject::Create(name);
@@ -83,4 +81,5 @@ protected:
     engine::GameObject* leg = nullptr;
     engine::Animator* animator = nullptr;
     EventLog* log = nullptr;
+    LogCapture capturedLog;
 };

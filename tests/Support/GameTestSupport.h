@@ -11,6 +11,7 @@
 #include "Scripts/Game/GameStageContext.h"
 #include "Scripts/MapModel/PoolMapData.h"
 #include "Scripts/MapModel/PoolMapDocument.h"
+#include "Support/LogCapture.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifecycle.h"
@@ -85,15 +86,13 @@ inline int LogCount(const std::string& message) {
 class GameTest : public ::testing::Test {
 protected:
     GameTest() {
-        engine::Debug::SetEcho(false);
-        engine::Debug::Clear();
         GameStageContext::selectedStageIndex = 0;
     }
-    ~GameTest() override { engine::Debug::Clear(); }
 
     void Frames(int n) { eng.RunFrames(n, kFrame); }
     bool RunUntil(const std::function<bool()>& done, int maxFrames = 600) { return eng.RunUntil(done, maxFrames, kFrame); }
 
     static constexpr float kFrame = 1.0f / 60.0f;
     engine::Engine eng;
+    LogCapture capturedLog;
 };

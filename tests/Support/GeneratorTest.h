@@ -19,6 +19,7 @@
 #include "Scripts/Generation/SeededRandom.h"
 #include "Scripts/Generation/StartGoalSearch.h"
 #include "Scripts/Generation/TestMapPieces.h"
+#include "Support/LogCapture.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -28,8 +29,6 @@
 class GeneratorTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Debug::SetEcho(false);
-        engine::Debug::Clear();
         go = engine::GameObject::Create("Gen");
         gen = go->AddComponent<PoolMapGenerator>();
         access = std::make_unique<PoolMapGeneratorTestAccess>(*gen);
@@ -70,6 +69,7 @@ protected:
     engine::GameObject* go = nullptr;
     PoolMapGenerator* gen = nullptr;
     std::unique_ptr<PoolMapGeneratorTestAccess> access;
+    LogCapture capturedLog;
 };
 
 inline int& At(std::vector<int>& grid, const PoolMapData& m, int x, int z) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Support/LogCapture.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -36,10 +37,8 @@ using engine::UISystem;
 // is 1920 x 1080 unless a test sets another.
 class UITest : public ::testing::Test {
 protected:
-    UITest() { Debug::SetEcho(false); }
     ~UITest() override {
         UISystem::SetHeadlessScreenSize({1280.0f, 720.0f});
-        Debug::Clear();
     }
 
     void SetUp() override {
@@ -70,6 +69,7 @@ protected:
 
     engine::Engine eng;
     UISystem* ui = nullptr;
+    LogCapture capturedLog;
 };
 
 inline void ExpectRect(const Rect& actual, const Rect& expected, float tolerance = 0.01f) {

@@ -10,6 +10,7 @@
 #include "Scenes/World/PoolHallTemplates.h"
 #include "Scripts/Building/PoolMapBuilder.h"
 #include "Scripts/MapModel/PoolMapData.h"
+#include "Support/LogCapture.h"
 #include "Support/MapFixtures.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -28,8 +29,6 @@ inline std::shared_ptr<PoolMapData> FloorMap(int width, int height, int level = 
 class WorldTest : public ::testing::Test {
 protected:
     WorldTest() {
-        engine::Debug::SetEcho(false);
-        engine::Debug::Clear();
         eng.AddModule(std::make_shared<engine::PhysicsModule>());
         engine::GameObject* owner = engine::GameObject::Create("Builder");
         builder = owner->AddComponent<PoolMapBuilder>();
@@ -37,7 +36,6 @@ protected:
         builder->buildRoot = root->transform();
         PoolHallTemplates::Assign(*builder, 4.0f);
     }
-    ~WorldTest() override { engine::Debug::Clear(); }
 
     // How many copies of each template the build placed, by template name.
     std::map<std::string, int> Counts() const {
@@ -54,4 +52,5 @@ protected:
     engine::Engine eng;
     PoolMapBuilder* builder = nullptr;
     engine::GameObject* root = nullptr;
+    LogCapture capturedLog;
 };

@@ -12,6 +12,7 @@
 
 #include "Scripts/Building/PoolMapBuilder.h"
 #include "Scripts/MapModel/PoolMapData.h"
+#include "Support/LogCapture.h"
 #include "Support/MapFixtures.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -24,15 +25,12 @@
 class BuilderTest : public ::testing::Test {
 protected:
     BuilderTest() {
-        engine::Debug::SetEcho(false);
-        engine::Debug::Clear();
         builderObject = engine::GameObject::Create("Builder");
         builder = builderObject->AddComponent<PoolMapBuilder>();
         root = engine::GameObject::Create("BuildRoot");
         builder->buildRoot = root->transform();
         SetAllTemplates();
     }
-    ~BuilderTest() override { engine::Debug::Clear(); }
 
     static engine::GameObject* Template(const std::string& name) { return engine::GameObject::CreateTemplate(name); }
 
@@ -110,6 +108,7 @@ protected:
     engine::GameObject* builderObject = nullptr;
     PoolMapBuilder* builder = nullptr;
     engine::GameObject* root = nullptr;
+    LogCapture capturedLog;
 };
 
 // Quaternions are equal as rotations (q and -q are the same turn).

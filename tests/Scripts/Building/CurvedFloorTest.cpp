@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Support/LogCapture.h"
 #include "Support/PeripheryTest.h"
 #include "Scripts/Building/AutoCurvedFloorBuilder.h"
 #include "Scripts/Building/AutoSplineCreator.h"
@@ -11,11 +12,6 @@
 
 class CurvedFloorTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        engine::Debug::SetEcho(false);
-        engine::Debug::Clear();
-    }
-
     static std::vector<glm::vec3> KnotPositions(const engine::SplineContainer& container) {
         std::vector<glm::vec3> positions;
         for (const engine::BezierKnot& knot : container.spline().knots()) positions.push_back(knot.position);
@@ -23,6 +19,7 @@ protected:
     }
 
     engine::Engine eng;
+    LogCapture capturedLog;
 };
 
 TEST_F(CurvedFloorTest, SplineCreatorMakesAQuarterSineBendEitherWay) {

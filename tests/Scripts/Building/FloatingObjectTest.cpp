@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "Scripts/Building/FloatingObject.h"
+#include "Support/LogCapture.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
@@ -13,8 +13,6 @@
 
 class FloatingObjectTest : public ::testing::Test {
 protected:
-    FloatingObjectTest() { engine::Debug::SetEcho(false); }
-
     FloatingObject* MakeFloater(const glm::vec3& position, const glm::quat& rotation) {
         engine::GameObject* go = engine::GameObject::Create("Ring");
         go->transform()->SetPositionAndRotation(position, rotation);
@@ -24,6 +22,7 @@ protected:
     }
 
     engine::Engine eng;
+    LogCapture capturedLog;
 };
 
 TEST_F(FloatingObjectTest, BobsWithinItsBandAroundTheWaterLevelAndKeepsXZ) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Scripts/Building/SlideMaterialLibrary.h"
+#include "Support/LogCapture.h"
 #include "engine/core/Log.h"
 #include "engine/io/FileSystem.h"
 #include "engine/io/Resources.h"
@@ -41,14 +42,10 @@ const BadDocument kBadDocuments[] = {
 
 class BadMaterialDocumentTest : public ::testing::TestWithParam<BadDocument> {
 protected:
-    BadMaterialDocumentTest() {
-        Debug::SetEcho(false);
-        Debug::Clear();
-    }
     ~BadMaterialDocumentTest() override {
         engine::Resources::SetRoot("");
-        Debug::Clear();
     }
+    LogCapture capturedLog;
 };
 
 TEST_P(BadMaterialDocumentTest, IsLeftOutWithOneErrorNamingTheDocument) {
@@ -73,8 +70,7 @@ INSTANTIATE_TEST_SUITE_P(Documents, BadMaterialDocumentTest, ::testing::ValuesIn
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MaterialDocumentTest, EveryShippedSlideMaterialIsAGoodDocument) {
-    Debug::SetEcho(false);
-    Debug::Clear();
+    const LogCapture capturedLog;
     const auto names = engine::Resources::TextNames("Materials/Sliders");
     const auto materials = SlideMaterialLibrary::LoadFolder("Materials/Sliders");
     EXPECT_EQ(materials.size(), names.size());

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Support/LogCapture.h"
 #include "Support/PeripheryTest.h"
 #include "Scripts/Building/PoolSlideGenerator.h"
 #include "engine/core/Engine.h"
@@ -28,8 +29,6 @@ private:
 class PoolSlideGeneratorTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Debug::SetEcho(false);
-        engine::Debug::Clear();
         tool = engine::GameObject::Create("Slides")->AddComponent<PoolSlideGenerator>();
         access = std::make_unique<PoolSlideGeneratorTestAccess>(*tool);
     }
@@ -51,6 +50,7 @@ protected:
     engine::Engine eng;
     PoolSlideGenerator* tool = nullptr;
     std::unique_ptr<PoolSlideGeneratorTestAccess> access;
+    LogCapture capturedLog;
 };
 
 TEST_F(PoolSlideGeneratorTest, DefaultPathIsStraightSpiralStraight) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Support/LogCapture.h"
 #include "Support/PeripheryTest.h"
 #include "Scripts/Building/CurvedWindowWallBuilder.h"
 #include "engine/core/Engine.h"
@@ -10,8 +11,6 @@
 class WindowWallTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Debug::SetEcho(false);
-        engine::Debug::Clear();
         engine::GameObject* object = engine::GameObject::Create("Wall");
         builder = object->AddComponent<CurvedWindowWallBuilder>();
         container = object->AddComponent<engine::SplineContainer>();
@@ -34,6 +33,7 @@ protected:
     engine::Engine eng;
     CurvedWindowWallBuilder* builder = nullptr;
     engine::SplineContainer* container = nullptr;
+    LogCapture capturedLog;
 };
 
 TEST_F(WindowWallTest, WindowsStandInColumnsAndRowsFacingAcrossTheCurve) {

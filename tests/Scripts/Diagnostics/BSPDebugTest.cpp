@@ -7,6 +7,7 @@
 
 #include "Scripts/Diagnostics/BSPDebug.h"
 #include "Scripts/Diagnostics/BSPDebugView.h"
+#include "Support/LogCapture.h"
 #include "engine/core/Log.h"
 
 namespace {
@@ -36,12 +37,6 @@ std::vector<std::string> Messages() {
 // the south-east 2 x 2, and the north-east corner covered by no leaf.
 class BSPDebugPicture : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Debug::SetEcho(false);
-        Debug::Clear();
-    }
-    void TearDown() override { Debug::Clear(); }
-
     const int width = 4;
     const int height = 3;
     const std::vector<int> levelMap = {
@@ -60,6 +55,7 @@ protected:
         BSPDebug::PrintNodeMapWithLevelAndType(list, width, height, levelMap, start, goal);
         return Debug::Entries().empty() ? "" : Debug::Entries().front().message;
     }
+    LogCapture capturedLog;
 };
 
 TEST_F(BSPDebugPicture, LogsTheMapThenOneMessagePerNode) {

@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "Scripts/Diagnostics/Fly.h"
+#include "Support/LogCapture.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Cursor.h"
@@ -46,7 +46,6 @@ void ExpectVec(const glm::vec3& actual, const glm::vec3& expected) {
 class FlyTest : public ::testing::Test {
 protected:
     FlyTest() {
-        engine::Debug::SetEcho(false);
         eng.AddModule(std::make_shared<engine::PhysicsModule>());
         engine::InputSystem* input = engine::InputSystem::Init();
         input->DefineAxis(InstantAxis("Horizontal", KeyCode::A, KeyCode::D));
@@ -82,6 +81,7 @@ protected:
     engine::Engine eng;
     engine::GameObject* eye = nullptr;
     Fly* fly = nullptr;
+    LogCapture capturedLog;
 };
 
 struct KeyCase {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "Support/FullDisk.h"
+#include "Support/LogCapture.h"
 #include "Support/OffscreenRender.h"
 
 #include "Scripts/Diagnostics/ScreenshotCapture.h"
@@ -35,8 +36,6 @@ const std::string kSaved = "スクリーンショットを保存しました: ";
 class ScreenshotCaptureTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Debug::SetEcho(false);
-        engine::Debug::Clear();
         home = fs::current_path();
         std::string pattern = (fs::temp_directory_path() / "screenshot_test_XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
@@ -49,7 +48,6 @@ protected:
         engine::DateTime::SetNowOverride(std::nullopt);
         fs::current_path(home);
         fs::remove_all(dir);
-        engine::Debug::Clear();
     }
 
     void Place() {
@@ -79,6 +77,7 @@ protected:
     engine::Engine eng;
     fs::path home;
     fs::path dir;
+    LogCapture capturedLog;
 };
 
 // Headless nothing can be read back, but the folder and the name are the

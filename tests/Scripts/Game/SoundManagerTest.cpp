@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Scenes/Player/SoundManagerTemplate.h"
+#include "Support/LogCapture.h"
 #include "Support/SoundTestSupport.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Lifecycle.h"
@@ -13,16 +14,14 @@ namespace {
 class SoundManagerTest : public ::testing::Test {
 protected:
     SoundManagerTest() {
-        engine::Debug::SetEcho(false);
-        engine::Debug::Clear();
         audio = engine::AudioSystem::CreateLoopback(kRate);
         eng.AddModule(audio);
         engine::GameObject::Create("Ears")->AddComponent<engine::AudioListener>();
     }
-    ~SoundManagerTest() override { engine::Debug::Clear(); }
 
     engine::Engine eng;
     std::shared_ptr<engine::AudioSystem> audio;
+    LogCapture capturedLog;
 };
 
 struct IndexCase {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Support/LogCapture.h"
 #include "engine/core/Log.h"
 
 namespace {
@@ -24,12 +25,9 @@ TEST(MapUtilIndex, NegativeIndexTruncatesTowardZero) {
 }
 
 TEST(MapUtilIndex, NonPositiveWidthIsAnError) {
-    engine::Debug::SetEcho(false);
-    engine::Debug::Clear();
+    const LogCapture capturedLog;
     EXPECT_EQ(MapUtil::ToCell(83, 0), glm::ivec2(0, 0));
     EXPECT_TRUE(engine::Debug::Contains("width", engine::LogLevel::Error));
-    engine::Debug::Clear();
-    engine::Debug::SetEcho(true);
 }
 
 TEST(MapUtilInRange, ExcludesTheFarEdgesAndNegatives) {

@@ -11,6 +11,7 @@
 
 #include "FilledMap.h"
 #include "MapDifference.h"
+#include "Support/LogCapture.h"
 #include "engine/core/Log.h"
 
 namespace {
@@ -25,14 +26,7 @@ void ExpectSameMap(const PoolMapData& read, const PoolMapData& written) {
 
 class PoolMapDocumentTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Debug::SetEcho(false);
-        Debug::Clear();
-    }
-    void TearDown() override {
-        Debug::Clear();
-        Debug::SetEcho(true);
-    }
+    LogCapture capturedLog;
 };
 
 TEST_F(PoolMapDocumentTest, FilledMapReadsBackFieldForField) {

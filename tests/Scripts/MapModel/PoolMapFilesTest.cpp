@@ -14,6 +14,7 @@
 #include "Scripts/MapModel/PoolMapSaveLoad.h"
 #include "Scripts/MapModel/PoolMapSaveSystem.h"
 #include "Scripts/MapModel/PoolMapStageLoader.h"
+#include "Support/LogCapture.h"
 #include "engine/core/Log.h"
 #include "engine/io/Application.h"
 #include "engine/io/DateTime.h"
@@ -32,8 +33,6 @@ using engine::LogLevel;
 class PoolMapFilesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Debug::SetEcho(false);
-        Debug::Clear();
         std::string pattern = (fs::temp_directory_path() / "poolmap_files_XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         root = pattern;
@@ -54,8 +53,6 @@ protected:
         engine::Application::SetPersistentDataPath("");
         engine::DateTime::SetNowOverride(std::nullopt);
         fs::remove_all(root);
-        Debug::Clear();
-        Debug::SetEcho(true);
     }
 
     void Touch(const std::string& path) { ASSERT_TRUE(FileSystem::WriteAllText(path, "{}")); }
@@ -69,6 +66,7 @@ protected:
 
     std::string root, resources, persistent, work;
     fs::path previousDirectory;
+    LogCapture capturedLog;
 };
 
 TEST_F(PoolMapFilesTest, StageThreeLiesAtStage03InTheStore) {

@@ -9,24 +9,17 @@
 #include "Scripts/MapModel/PoolMapDocument.h"
 #include "Scripts/MapModel/PoolMapQuickReader.h"
 #include "Scripts/MapModel/PoolMapTreeReader.h"
-#include "engine/core/Log.h"
+#include "Support/LogCapture.h"
 #include "engine/io/Resources.h"
 
 namespace {
-
-using engine::Debug;
 
 class PoolMapReadersTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Resources::SetRoot("");
-        Debug::SetEcho(false);
-        Debug::Clear();
     }
-    void TearDown() override {
-        Debug::Clear();
-        Debug::SetEcho(true);
-    }
+    LogCapture capturedLog;
 };
 
 std::vector<std::string> ShippedDocuments() {

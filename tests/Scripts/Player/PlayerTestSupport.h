@@ -12,6 +12,7 @@
 #include "Scripts/Player/CharacterInputs.h"
 #include "Scripts/Player/ThirdPersonController.h"
 #include "ThirdPersonControllerTestAccess.h"
+#include "Support/LogCapture.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/VirtualCameraSystem.h"
 #include "engine/core/Engine.h"
@@ -54,13 +55,10 @@ inline std::shared_ptr<SlideData> StraightSlide(int n, const glm::vec3& start, c
 class PlayerTest : public ::testing::Test {
 protected:
     PlayerTest() {
-        engine::Debug::SetEcho(false);
-        engine::Debug::Clear();
         eng.AddModule(std::make_shared<engine::PhysicsModule>());
         engine::InputSystem::Init();
         engine::VirtualCameraSystem::Init();
     }
-    ~PlayerTest() override { engine::Debug::Clear(); }
 
     void SetUp() override {
         mainCamera = GameObject::Create("Main Camera");
@@ -101,6 +99,7 @@ protected:
     CharacterInputs* inputs = nullptr;
     engine::CharacterController* capsule = nullptr;
     std::unique_ptr<ThirdPersonControllerTestAccess> access;
+    LogCapture capturedLog;
 };
 
 }  // namespace player_test

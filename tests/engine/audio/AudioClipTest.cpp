@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "Support/LogCapture.h"
 #include "engine/io/Resources.h"
 
 using namespace audio_test;
@@ -43,7 +44,6 @@ void WriteWave(const std::filesystem::path& file, int channels, int rate, int bi
 class AudioClipTest : public ::testing::Test {
 protected:
     AudioClipTest() {
-        engine::Debug::SetEcho(false);
         folder = std::filesystem::temp_directory_path() /
                  ("poolhall_audio_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -53,9 +53,9 @@ protected:
     ~AudioClipTest() override {
         engine::Resources::SetRoot("");
         std::filesystem::remove_all(folder);
-        engine::Debug::Clear();
     }
     std::filesystem::path folder;
+    LogCapture capturedLog;
 };
 
 TEST_F(AudioClipTest, WaveLoadsByResourcePathWithItsLengthAndShape) {

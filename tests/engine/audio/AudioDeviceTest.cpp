@@ -1,4 +1,5 @@
 #include "AudioTestSupport.h"
+#include "Support/LogCapture.h"
 
 using namespace audio_test;
 using engine::AudioSource;
@@ -6,9 +7,8 @@ using engine::AudioSystem;
 
 class AudioDeviceTest : public ::testing::Test {
 protected:
-    AudioDeviceTest() { engine::Debug::SetEcho(false); }
-    ~AudioDeviceTest() override { engine::Debug::Clear(); }
     engine::Engine eng;
+    LogCapture capturedLog;
 };
 
 TEST_F(AudioDeviceTest, NoDeviceWarnsOnceAndRunsSilently) {

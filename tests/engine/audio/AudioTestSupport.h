@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Support/LogCapture.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
@@ -63,13 +64,11 @@ inline float ToneLevel(const std::vector<float>& stereo, float hertz, int rate) 
 class AudioTest : public ::testing::Test {
 protected:
     AudioTest() {
-        engine::Debug::SetEcho(false);
         audio = engine::AudioSystem::CreateLoopback(kRate);
         eng.AddModule(audio);
         listener = engine::GameObject::Create("Ears");
         listener->AddComponent<engine::AudioListener>();
     }
-    ~AudioTest() override { engine::Debug::Clear(); }
 
     engine::AudioSource* MakeSource(const std::string& name, const glm::vec3& at = glm::vec3(0.0f)) {
         engine::GameObject* go = engine::GameObject::Create(name);
@@ -87,6 +86,7 @@ protected:
     engine::Engine eng;
     std::shared_ptr<engine::AudioSystem> audio;
     engine::GameObject* listener = nullptr;
+    LogCapture capturedLog;
 };
 
 // The level below which a mix counts as silence.

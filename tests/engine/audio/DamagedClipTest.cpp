@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "AudioTestSupport.h"
+#include "Support/LogCapture.h"
 #include "engine/audio/AudioFileDecoder.h"
 #include "engine/io/FileSystem.h"
 #include "engine/io/Resources.h"
@@ -122,7 +123,6 @@ const Damage kDamages[] = {
 class DamagedClipTest : public ::testing::TestWithParam<std::tuple<Damage, AudioClipLoad>> {
 protected:
     DamagedClipTest() {
-        engine::Debug::SetEcho(false);
         std::string pattern = (fs::temp_directory_path() / "poolhall_clips_XXXXXX").string();
         if (mkdtemp(pattern.data())) folder = pattern;
     }
@@ -130,9 +130,9 @@ protected:
         engine::Resources::SetRoot("");
         std::error_code ignored;
         fs::remove_all(folder, ignored);
-        engine::Debug::Clear();
     }
     fs::path folder;
+    LogCapture capturedLog;
 };
 
 TEST_P(DamagedClipTest, IsRefusedWithOneErrorNamingTheFile) {

@@ -1,4 +1,5 @@
 #include "CameraTestSupport.h"
+#include "Support/LogCapture.h"
 #include "engine/render/RenderSystem.h"
 
 namespace camera_test {
@@ -173,22 +174,20 @@ TEST_F(CameraTest, BrainRunsAfterEveryLateUpdateOfTheFrame) {
 }
 
 TEST(VirtualCameraSystemOrder, WarnsWhenAddedAfterTheRenderSystem) {
-    engine::Debug::SetEcho(false);
+    const LogCapture capturedLog;
     engine::Engine eng;
     engine::WindowSettings headless;
     headless.headless = true;
     engine::RenderSystem::Init(headless);
     engine::VirtualCameraSystem::Init();
     EXPECT_TRUE(engine::Debug::Contains("a frame late", engine::LogLevel::Warning));
-    engine::Debug::Clear();
 }
 
 TEST(CameraBrainWithoutSystem, WarnsThatTheCameraWillNotMove) {
-    engine::Debug::SetEcho(false);
+    const LogCapture capturedLog;
     engine::Engine eng;
     GameObject::Create("Main Camera")->AddComponent<CameraBrain>();
     EXPECT_TRUE(engine::Debug::Contains("no VirtualCameraSystem is running", engine::LogLevel::Warning));
-    engine::Debug::Clear();
 }
 
 }  // namespace

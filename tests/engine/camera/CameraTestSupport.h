@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Support/LogCapture.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/camera/VirtualCameraSystem.h"
@@ -29,9 +30,6 @@ inline void ExpectNear(const glm::vec3& actual, const glm::vec3& expected, float
 // An engine with the virtual camera system and a main camera with a brain.
 class CameraTest : public ::testing::Test {
 protected:
-    CameraTest() { engine::Debug::SetEcho(false); }
-    ~CameraTest() override { engine::Debug::Clear(); }
-
     void SetUp() override {
         ASSERT_NE(engine::VirtualCameraSystem::Init(), nullptr);
         GameObject* go = GameObject::Create("Main Camera");
@@ -63,6 +61,7 @@ protected:
     engine::Engine eng;
     engine::Camera* camera = nullptr;
     CameraBrain* brain = nullptr;
+    LogCapture capturedLog;
 };
 
 }  // namespace camera_test

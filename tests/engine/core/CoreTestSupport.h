@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Support/LogCapture.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/CloneMap.h"
@@ -34,9 +35,6 @@ private:
 
 class CoreTest : public ::testing::Test {
 protected:
-    CoreTest() { engine::Debug::SetEcho(false); }
-    ~CoreTest() override { engine::Debug::Clear(); }
-
     std::vector<std::string> journal;  // outlives the engine, whose teardown still reports
     engine::Engine eng;
 
@@ -52,4 +50,5 @@ protected:
         for (auto& e : journal) n += e == entry ? 1 : 0;
         return n;
     }
+    LogCapture capturedLog;
 };

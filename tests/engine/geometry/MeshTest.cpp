@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Support/LogCapture.h"
 #include "engine/core/Log.h"
 #include "engine/geometry/Mesh.h"
 #include "engine/geometry/MeshPrimitives.h"
@@ -20,9 +21,6 @@ void ExpectVec3Near(const glm::vec3& actual, const glm::vec3& expected, float to
 
 class MeshTest : public ::testing::Test {
 protected:
-    MeshTest() { Debug::SetEcho(false); }
-    ~MeshTest() override { Debug::Clear(); }
-
     // A unit square on the ground, wound clockwise seen from above.
     static std::shared_ptr<Mesh> GroundSquare() {
         auto mesh = Mesh::Create("Square");
@@ -30,6 +28,7 @@ protected:
         mesh->SetTriangles({0, 1, 2, 0, 2, 3});
         return mesh;
     }
+    LogCapture capturedLog;
 };
 
 TEST_F(MeshTest, NormalsPointOutOfClockwiseFrontFaces) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Support/LogCapture.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifecycle.h"
@@ -18,9 +19,6 @@ using engine::KeyCode;
 // An engine with a running input system and no window.
 class InputTest : public ::testing::Test {
 protected:
-    InputTest() { engine::Debug::SetEcho(false); }
-    ~InputTest() override { engine::Debug::Clear(); }
-
     void SetUp() override {
         input = InputSystem::Init();
         ASSERT_NE(input, nullptr);
@@ -33,6 +31,7 @@ protected:
 
     engine::Engine eng;
     InputSystem* input = nullptr;
+    LogCapture capturedLog;
 };
 
 }  // namespace input_test

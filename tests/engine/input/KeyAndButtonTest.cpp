@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "InputTestSupport.h"
+#include "Support/LogCapture.h"
 #include "engine/input/Cursor.h"
 #include "engine/input/MouseButton.h"
 
@@ -189,7 +190,7 @@ TEST_F(InputTest, CursorSettingsAreKeptHeadless) {
 }
 
 TEST(InputWithoutSystem, QueriesAnswerNothingPressed) {
-    engine::Debug::SetEcho(false);
+    const LogCapture capturedLog;
     engine::Engine eng;
     InputSystem::SimulateKey(KeyCode::W, true);
     EXPECT_TRUE(engine::Debug::Contains("no input system is running", engine::LogLevel::Error));
@@ -197,7 +198,6 @@ TEST(InputWithoutSystem, QueriesAnswerNothingPressed) {
     EXPECT_FALSE(Input::GetKey(KeyCode::W));
     EXPECT_EQ(Input::GetAxis("Horizontal"), 0.0f);
     EXPECT_EQ(Input::touchCount(), 0);
-    engine::Debug::Clear();
 }
 
 TEST(KeyCodeNames, NameKeysByPosition) {

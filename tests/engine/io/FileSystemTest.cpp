@@ -1,3 +1,4 @@
+#include "Support/LogCapture.h"
 #include "engine/io/FileSystem.h"
 
 #include <unistd.h>
@@ -22,14 +23,9 @@ class FileSystemTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_FALSE(folder.Path().empty());
-        Debug::SetEcho(false);
-        Debug::Clear();
-    }
-    void TearDown() override {
-        Debug::Clear();
-        Debug::SetEcho(true);
     }
     TempFolder folder;
+    LogCapture capturedLog;
 };
 
 TEST_F(FileSystemTest, WriteReplacesTheWholeFileAndLeavesNoTemporary) {

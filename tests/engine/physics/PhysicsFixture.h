@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Support/LogCapture.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifecycle.h"
@@ -70,8 +71,6 @@ protected:
     static constexpr float kStepFrame = 0.02f;
 
     PhysicsTest() {
-        engine::Debug::SetEcho(false);
-        engine::Debug::Clear();
         eng.AddModule(std::make_shared<engine::PhysicsModule>());
     }
 
@@ -101,6 +100,7 @@ protected:
     }
 
     engine::Engine eng;
+    LogCapture capturedLog;
 };
 
 }  // namespace physics_test

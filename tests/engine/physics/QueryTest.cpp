@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "PhysicsFixture.h"
+#include "Support/LogCapture.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/physics/Physics.h"
 #include "engine/math/Quaternion.h"
@@ -231,8 +232,7 @@ TEST_F(PhysicsTest, BadQueriesLogAnErrorAndFindNothing) {
 
 TEST(PhysicsWithoutModuleTest, QueriesLogAnErrorAndFindNothing) {
     engine::Engine eng;
-    engine::Debug::SetEcho(false);
-    engine::Debug::Clear();
+    const LogCapture capturedLog;
     EXPECT_TRUE(Physics::OverlapSphere(glm::vec3(0.0f), 1.0f).empty());
     EXPECT_FALSE(Physics::Raycast(glm::vec3(0.0f), {0, -1, 0}));
     EXPECT_TRUE(engine::Debug::Contains("no physics module", engine::LogLevel::Error));

@@ -1,3 +1,4 @@
+#include "Support/LogCapture.h"
 #include "Support/UITestSupport.h"
 #include "engine/core/Time.h"
 #include "engine/input/Cursor.h"
@@ -29,10 +30,9 @@ TEST_F(UITest, QuitStopsTheEngineAfterTheFrame) {
 }
 
 TEST(ApplicationQuit, WithoutAnEngineOnlyWarns) {
-    Debug::SetEcho(false);
+    const LogCapture capturedLog;
     engine::Application::Quit();
     EXPECT_TRUE(Debug::Contains("no engine", engine::LogLevel::Warning));
-    Debug::Clear();
 }
 
 TEST_F(UITest, CursorSettingsAreKeptWithoutAWindow) {

@@ -1,4 +1,5 @@
 #include "RenderTestSupport.h"
+#include "Support/LogCapture.h"
 #include "engine/render/ScreenCapture.h"
 
 namespace render_test {
@@ -294,7 +295,7 @@ TEST_F(TileGridTest, InitTwiceKeepsTheRunningSystem) {
 }
 
 TEST(RenderSystemStart, RenderersEnabledBeforeTheSystemStartedAreDrawn) {
-    engine::Debug::SetEcho(false);
+    const LogCapture capturedLog;
     engine::Engine eng;
     const auto cube = MeshPrimitives::Cube();
     for (float x : {0.0f, 3.0f}) {

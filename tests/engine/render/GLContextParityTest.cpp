@@ -3,6 +3,7 @@
 
 #include "GLScenes.h"
 #include "Support/ContextParity.h"
+#include "Support/LogCapture.h"
 
 namespace render_test {
 namespace {
@@ -16,8 +17,7 @@ void PrintTo(const SceneCase& scene, std::ostream* out) { *out << scene.name; }
 
 class GLContextParityTest : public ::testing::TestWithParam<SceneCase> {
 protected:
-    GLContextParityTest() { engine::Debug::SetEcho(false); }
-    ~GLContextParityTest() override { engine::Debug::Clear(); }
+    LogCapture capturedLog;
 };
 
 // What phones draw with (GLES 3.0) against the desktop's GL 3.3 core.

@@ -4,6 +4,7 @@
 #include <glad/gl.h>
 #include <gtest/gtest.h>
 
+#include "Support/LogCapture.h"
 #include "Support/OffscreenRender.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -18,9 +19,6 @@ using engine::GLErrorCheck;
 // (GL_POLYGON_MODE is no capability) inside and outside a pass.
 class GLErrorCheckTest : public ::testing::TestWithParam<GLErrorCheck::Method> {
 protected:
-    GLErrorCheckTest() { Debug::SetEcho(false); }
-    ~GLErrorCheckTest() override { Debug::Clear(); }
-
     void SetUp() override {
         render = InitOffscreenRender(64, 64, "error check");
         ASSERT_NE(render, nullptr);
@@ -36,6 +34,7 @@ protected:
     engine::Engine eng;
     engine::RenderSystem* render = nullptr;
     std::vector<std::string> reports;
+    LogCapture capturedLog;
 };
 
 TEST_P(GLErrorCheckTest, AnErrorIsReportedOnceWithItsPassAndNoneWithout) {

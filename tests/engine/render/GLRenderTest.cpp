@@ -7,6 +7,7 @@
 #include <stb/stb_image.h>
 
 #include "GLScenes.h"
+#include "Support/LogCapture.h"
 #include "Support/OffscreenRender.h"
 #include "engine/render/ScreenCapture.h"
 
@@ -53,9 +54,6 @@ Image Load(const std::filesystem::path& file) {
 // A GL render system on SDL's offscreen video driver: a real context, no window.
 class GLRenderTest : public ::testing::Test {
 protected:
-    GLRenderTest() { Debug::SetEcho(false); }
-    ~GLRenderTest() override { Debug::Clear(); }
-
     void SetUp() override {
         render = InitOffscreenRender(480, 320, "render test");
         ASSERT_NE(render, nullptr);
@@ -76,6 +74,7 @@ protected:
 
     engine::Engine eng;
     RenderSystem* render = nullptr;
+    LogCapture capturedLog;
 };
 
 TEST_F(GLRenderTest, ALitCubeInFrontOfTheMainCameraShowsInTheScreenshot) {

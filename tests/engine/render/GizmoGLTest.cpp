@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Support/LogCapture.h"
 #include "Support/OffscreenRender.h"
 #include <stb/stb_image.h>
 
@@ -35,7 +36,7 @@ public:
 
 // The GL back end draws the recorded shapes over the scene (offscreen context).
 TEST(GizmoGLTest, SolidBoxIsDrawnOverTheBackground) {
-    engine::Debug::SetEcho(false);
+    const LogCapture capturedLog;
     engine::Engine eng;
     engine::RenderSystem* render = InitOffscreenRender(160, 120);
     ASSERT_NE(render, nullptr);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Support/LogCapture.h"
 #include "engine/core/Log.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderQueue.h"
@@ -17,8 +18,7 @@ using engine::Texture2D;
 
 class MaterialTest : public ::testing::Test {
 protected:
-    MaterialTest() { Debug::SetEcho(false); }
-    ~MaterialTest() override { Debug::Clear(); }
+    LogCapture capturedLog;
 };
 
 TEST_F(MaterialTest, BuiltInShadersAreFoundByName) {

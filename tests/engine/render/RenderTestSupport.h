@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Support/LogCapture.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifecycle.h"
@@ -30,9 +31,6 @@ using engine::RenderSystem;
 // An engine with a headless render system.
 class RenderTest : public ::testing::Test {
 protected:
-    RenderTest() { engine::Debug::SetEcho(false); }
-    ~RenderTest() override { engine::Debug::Clear(); }
-
     void SetUp() override {
         engine::WindowSettings settings;
         settings.headless = true;
@@ -68,6 +66,7 @@ protected:
 
     engine::Engine eng;
     RenderSystem* render = nullptr;
+    LogCapture capturedLog;
 };
 
 }  // namespace render_test

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "Support/LogCapture.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifecycle.h"
-#include "engine/core/Log.h"
 #include "engine/math/Quaternion.h"
 #include "engine/spline/SplineContainer.h"
 #include "SplineTestSupport.h"
@@ -17,10 +17,8 @@ namespace {
 
 class SplineContainerTest : public ::testing::Test {
 protected:
-    SplineContainerTest() { engine::Debug::SetEcho(false); }
-    ~SplineContainerTest() override { engine::Debug::Clear(); }
-
     engine::Engine eng;
+    LogCapture capturedLog;
 };
 
 TEST_F(SplineContainerTest, EvaluatesThroughItsObjectsPlacement) {

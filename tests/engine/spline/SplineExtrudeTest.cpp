@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Support/LogCapture.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifecycle.h"
@@ -44,9 +45,6 @@ struct Tube {
 
 class SplineExtrudeTest : public ::testing::Test {
 protected:
-    SplineExtrudeTest() { engine::Debug::SetEcho(false); }
-    ~SplineExtrudeTest() override { engine::Debug::Clear(); }
-
     // Knots with zero handles, left alone: straight spans, as a slide is built.
     Tube MakeTube(const std::vector<glm::vec3>& points, float radius, int sides, float segmentsPerUnit = 4.0f) {
         Tube tube;
@@ -63,6 +61,7 @@ protected:
     }
 
     engine::Engine eng;
+    LogCapture capturedLog;
 };
 
 // Every face must look the way its vertices' normals do, or the renderer

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Support/LogCapture.h"
 #include "engine/core/Log.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
@@ -24,8 +25,7 @@ Spline Through(const std::vector<glm::vec3>& points, TangentMode mode, bool clos
 
 class SplineTest : public ::testing::Test {
 protected:
-    SplineTest() { engine::Debug::SetEcho(false); }
-    ~SplineTest() override { engine::Debug::Clear(); }
+    LogCapture capturedLog;
 };
 
 TEST_F(SplineTest, StraightTwoKnotSpanWithZeroHandles) {

@@ -1,5 +1,6 @@
 #include <imgui/imgui.h>
 
+#include "Support/LogCapture.h"
 #include "Support/UITestSupport.h"
 #include "engine/ui/DebugPanels.h"
 
@@ -31,11 +32,10 @@ TEST_F(UITest, PanelsRunEachFrameHeadlessUntilRemoved) {
 }
 
 TEST(DebugPanels, WithoutAUISystemIsAnError) {
-    Debug::SetEcho(false);
+    const LogCapture capturedLog;
     engine::Engine eng;
     EXPECT_EQ(DebugPanels::Add([] {}), 0);
     EXPECT_TRUE(Debug::Contains("no UISystem", engine::LogLevel::Error));
-    Debug::Clear();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "GLUIScenes.h"
 #include "Support/ContextParity.h"
+#include "Support/LogCapture.h"
 #include "engine/render/Camera.h"
 
 namespace ui_test {
@@ -18,8 +19,7 @@ void PrintTo(const InterfaceCase& scene, std::ostream* out) { *out << scene.name
 
 class GLUIContextParityTest : public ::testing::TestWithParam<InterfaceCase> {
 protected:
-    GLUIContextParityTest() { Debug::SetEcho(false); }
-    ~GLUIContextParityTest() override { Debug::Clear(); }
+    LogCapture capturedLog;
 };
 
 // The interface, the immediate labels and ImGui's panels through GLES 3.0

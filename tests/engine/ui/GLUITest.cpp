@@ -5,6 +5,7 @@
 #include <stb/stb_image.h>
 
 #include "GLUIScenes.h"
+#include "Support/LogCapture.h"
 #include "Support/OffscreenRender.h"
 #include "engine/input/Cursor.h"
 #include "engine/render/Camera.h"
@@ -48,9 +49,6 @@ void ExpectColorNear(const glm::ivec3& actual, const glm::ivec3& expected, int t
 // The interface drawn by a real GL context on SDL's offscreen driver.
 class GLUITest : public ::testing::Test {
 protected:
-    GLUITest() { Debug::SetEcho(false); }
-    ~GLUITest() override { Debug::Clear(); }
-
     void SetUp() override {
         render = InitOffscreenRender(WindowSize().x, WindowSize().y, "ui test");
         ASSERT_NE(render, nullptr);
@@ -74,6 +72,7 @@ protected:
     engine::Engine eng;
     engine::RenderSystem* render = nullptr;
     UISystem* ui = nullptr;
+    LogCapture capturedLog;
 };
 
 TEST_F(GLUITest, PanelWithTitleButtonAndProgressBar) {

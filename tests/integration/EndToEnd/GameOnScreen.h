@@ -11,6 +11,7 @@
 #include "Scenes/SceneRegistry.h"
 #include "Scripts/Game/GameManager.h"
 #include "Scripts/Game/GameStageContext.h"
+#include "Support/LogCapture.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -40,13 +41,10 @@ protected:
     static constexpr float kFrame = 1.0f / 60.0f;
 
     GameOnScreenTest() {
-        engine::Debug::SetEcho(false);
-        engine::Debug::Clear();
         GameStageContext::selectedStageIndex = 0;
     }
     ~GameOnScreenTest() override {
         engine::Screen::SetHeadlessDpi(engine::Screen::kDefaultDpi);
-        engine::Debug::Clear();
     }
 
     // size in pixels; touchOnly: a phone rather than a computer.
@@ -133,4 +131,5 @@ protected:
 
     engine::Engine eng;
     glm::vec2 screen{0.0f};
+    LogCapture capturedLog;
 };

@@ -9,6 +9,7 @@
 #include "Scripts/Game/GameStageContext.h"
 #include "Scripts/Game/TitleManager.h"
 #include "Scripts/MapModel/MapUtil.h"
+#include "Support/LogCapture.h"
 #include "Support/PathWalker.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -29,14 +30,11 @@ constexpr float kFrame = 1.0f / 60.0f;
 class TitleToSecondStageTest : public ::testing::Test {
 protected:
     TitleToSecondStageTest() {
-        engine::Debug::SetEcho(false);
-        engine::Debug::Clear();
         GameStageContext::selectedStageIndex = 0;
         GameFacilities::StartHeadless();
         SceneRegistry::RegisterAll();
         SceneRegistry::StartIn(SceneNames::kTitleScene);
     }
-    ~TitleToSecondStageTest() override { engine::Debug::Clear(); }
 
     bool RunUntil(const std::function<bool()>& done, int frames) { return eng.RunUntil(done, frames, kFrame); }
 
@@ -57,6 +55,7 @@ protected:
     }
 
     engine::Engine eng;
+    LogCapture capturedLog;
 };
 
 TEST_F(TitleToSecondStageTest, ChooseStageOneWalkToTheGoalAndGoOnToStageTwo) {

@@ -12,6 +12,7 @@
 #include "Scripts/MapModel/PoolMapStageLoader.h"
 #include "Scripts/Player/CharacterInputs.h"
 #include "Scripts/Player/ThirdPersonController.h"
+#include "Support/LogCapture.h"
 #include "Support/OffscreenRender.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/VirtualCameraSystem.h"
@@ -52,13 +53,10 @@ std::vector<unsigned char> Pixels(const std::filesystem::path& file) {
 class BackToTheWallViewTest : public ::testing::Test {
 protected:
     BackToTheWallViewTest() {
-        engine::Debug::SetEcho(false);
-        engine::Debug::Clear();
         eng.AddModule(std::make_shared<engine::PhysicsModule>());
         engine::InputSystem::Init();
         engine::VirtualCameraSystem::Init();
     }
-    ~BackToTheWallViewTest() override { engine::Debug::Clear(); }
 
     void SetUp() override {
         render = InitOffscreenRender(480, 270);
@@ -165,6 +163,7 @@ protected:
     GameObject* player = nullptr;
     ThirdPersonController* controller = nullptr;
     CharacterInputs* inputs = nullptr;
+    LogCapture capturedLog;
 };
 
 // Stage 1 from its start: the player backs onto the nearest wall and turns

@@ -2,6 +2,7 @@
 
 #include "StageStartView.h"
 #include "Support/ContextParity.h"
+#include "Support/LogCapture.h"
 #include "engine/core/Log.h"
 #include "engine/physics/PhysicsModule.h"
 
@@ -9,8 +10,7 @@ namespace {
 
 class StageContextParityTest : public ::testing::TestWithParam<int> {
 protected:
-    StageContextParityTest() { engine::Debug::SetEcho(false); }
-    ~StageContextParityTest() override { engine::Debug::Clear(); }
+    LogCapture capturedLog;
 };
 
 // Each shipped stage from its start, on GLES 3.0 as phones draw it and on

@@ -9,9 +9,9 @@
 #include <stb/stb_image.h>
 
 #include "StageStartView.h"
+#include "Support/LogCapture.h"
 #include "Support/OffscreenRender.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/physics/PhysicsModule.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/ScreenCapture.h"
@@ -45,7 +45,7 @@ ColourShares Measure(const std::filesystem::path& file) {
 // Stage 2 seen from its start cell toward its first slide, on a real GL
 // context without a window.
 TEST(StageRenderTest, StartViewShowsTilesWaterAndSlide) {
-    engine::Debug::SetEcho(false);
+    const LogCapture capturedLog;
     engine::Engine eng;
     eng.AddModule(std::make_shared<engine::PhysicsModule>());
     engine::RenderSystem* render = InitOffscreenRender(480, 270);

@@ -14,6 +14,7 @@
 #include "Scripts/Player/CharacterInputs.h"
 #include "Scripts/Player/ThirdPersonController.h"
 #include "Support/CameraClearance.h"
+#include "Support/LogCapture.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -39,14 +40,11 @@ constexpr int kFramesPerHeading = 75;
 class FollowCameraStageTest : public ::testing::TestWithParam<int> {
 protected:
     FollowCameraStageTest() {
-        engine::Debug::SetEcho(false);
-        engine::Debug::Clear();
         GameFacilities::StartHeadless();
         GameStageContext::selectedStageIndex = GetParam();
         SceneRegistry::RegisterAll();
         SceneRegistry::StartIn(SceneNames::kGameScene);
     }
-    ~FollowCameraStageTest() override { engine::Debug::Clear(); }
 
     static bool StageLoaded(int stageNo) {
         GameManager* gm = GameManager::Instance.get();
@@ -100,6 +98,7 @@ protected:
     const engine::CameraProximityFade* fade = nullptr;
     std::vector<engine::MeshRenderer*> figure;
     int frames = 0, faults = 0, blocked = 0, hidden = 0, figureFaults = 0;
+    LogCapture capturedLog;
 };
 
 TEST_P(FollowCameraStageTest, BackingIntoTheLevelNeverHidesThePlayerOrOpensAWall) {

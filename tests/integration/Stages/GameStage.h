@@ -6,6 +6,7 @@
 #include "Scenes/SceneRegistry.h"
 #include "Scripts/Game/GameManager.h"
 #include "Scripts/Game/GameStageContext.h"
+#include "Support/LogCapture.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
@@ -16,14 +17,11 @@ public:
     static constexpr float kFrame = 1.0f / 30.0f;
 
     explicit GameStage(int stageNo) : stageNo_(stageNo) {
-        engine::Debug::SetEcho(false);
-        engine::Debug::Clear();
         GameFacilities::StartHeadless();
         GameStageContext::selectedStageIndex = stageNo;
         SceneRegistry::RegisterAll();
         SceneRegistry::StartIn(SceneNames::kGameScene);
     }
-    ~GameStage() { engine::Debug::Clear(); }
 
     // Runs frames until the stage load has handed control to the player.
     bool Load() {
@@ -43,4 +41,5 @@ private:
     }
 
     int stageNo_;
+    LogCapture capturedLog;
 };

@@ -14,6 +14,7 @@
 #include "Scripts/MapModel/PoolMapData.h"
 #include "Scripts/Player/CharacterInputs.h"
 #include "Scripts/Player/ThirdPersonController.h"
+#include "Support/LogCapture.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
@@ -21,7 +22,6 @@
 #include "engine/camera/VirtualCameraSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/PhysicsModule.h"
@@ -78,15 +78,12 @@ std::shared_ptr<PoolMapData> TestHall() {
 class PlayerIntegrationTest : public ::testing::Test {
 protected:
     PlayerIntegrationTest() {
-        engine::Debug::SetEcho(false);
-        engine::Debug::Clear();
         eng.AddModule(std::make_shared<engine::PhysicsModule>());
         InputSystem::Init();
         engine::VirtualCameraSystem::Init();
         audio = engine::AudioSystem::CreateLoopback(kRate);
         eng.AddModule(audio);
     }
-    ~PlayerIntegrationTest() override { engine::Debug::Clear(); }
 
     void SetUp() override {
         GameObject* camera = GameObject::Create("Main Camera");
@@ -117,6 +114,7 @@ protected:
     GameObject* player = nullptr;
     ThirdPersonController* controller = nullptr;
     std::unique_ptr<PoolHallStage> stage;
+    LogCapture capturedLog;
 };
 
 TEST_F(PlayerIntegrationTest, PlacedAtTheStartItFallsOntoTheStartCell) {

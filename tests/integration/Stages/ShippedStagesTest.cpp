@@ -7,6 +7,7 @@
 #include "Scripts/MapModel/PoolMapSaveLoad.h"
 #include "Scripts/MapModel/PoolMapStageLoader.h"
 #include "Scripts/MapModel/TileType.h"
+#include "Support/LogCapture.h"
 #include "engine/core/Log.h"
 #include "engine/io/Resources.h"
 
@@ -31,9 +32,8 @@ class ShippedStages : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Resources::SetRoot("");
-        Debug::SetEcho(false);
-        Debug::Clear();
     }
+    LogCapture capturedLog;
 };
 
 TEST_F(ShippedStages, EveryStageReadsBackAsAMainMapWithItsStageRules) {

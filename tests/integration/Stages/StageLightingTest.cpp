@@ -5,9 +5,9 @@
 
 #include "Scenes/World/PoolHallStage.h"
 #include "Scripts/MapModel/PoolMapStageLoader.h"
+#include "Support/LogCapture.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/physics/PhysicsModule.h"
 #include "engine/render/Light.h"
 #include "engine/render/internal/LightGrid.h"
@@ -29,7 +29,7 @@ TEST(StageLighting, EveryShippedStageListsEveryLightWhereverItReaches) {
     const int stages = PoolMapStageLoader::GetStageCount();
     ASSERT_GT(stages, 0);
     for (int stageNo = 1; stageNo <= stages; ++stageNo) {
-        engine::Debug::SetEcho(false);
+        const LogCapture capturedLog;
         engine::Engine eng;
         eng.AddModule(std::make_shared<engine::PhysicsModule>());
         auto map = PoolMapStageLoader::Load(stageNo);
@@ -41,7 +41,6 @@ TEST(StageLighting, EveryShippedStageListsEveryLightWhereverItReaches) {
         engine::LightGrid grid;
         grid.Build(lights);
         EXPECT_EQ(grid.leftOut(), 0) << "stage " << stageNo;
-        engine::Debug::Clear();
     }
 }
 

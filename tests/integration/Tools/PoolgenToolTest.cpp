@@ -10,7 +10,7 @@
 #include "ToolRunner.h"
 
 #include "Scripts/MapModel/PoolMapDocument.h"
-#include "engine/core/Log.h"
+#include "Support/LogCapture.h"
 
 namespace {
 
@@ -30,7 +30,6 @@ protected:
                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
         fs::create_directories(dir);
-        engine::Debug::SetEcho(false);
     }
     void TearDown() override { fs::remove_all(dir); }
 
@@ -44,6 +43,7 @@ protected:
     }
 
     fs::path dir;
+    LogCapture capturedLog;
 };
 
 TEST_F(PoolgenTool, HelpListsEveryCommandAndSetting) {
