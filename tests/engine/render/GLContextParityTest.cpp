@@ -23,7 +23,7 @@ protected:
 // What phones draw with (GLES 3.0) against the desktop's GL 3.3 core.
 TEST_P(GLContextParityTest, GLESDrawsWhatGLCoreDraws) {
     SKIP_IN_THE_GLES_RUN();
-    ParityPicture pictures[2];
+    ScreenPicture pictures[2];
     engine::RenderStats stats[2];
     for (int i = 0; i < 2; ++i) {
         ContextRun run(i == 0 ? engine::GLApi::Core : engine::GLApi::ES, 480, 320);

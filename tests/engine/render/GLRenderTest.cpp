@@ -4,11 +4,11 @@
 #include <vector>
 
 #include <SDL2/SDL.h>
-#include <stb/stb_image.h>
 
 #include "GLScenes.h"
 #include "Support/LogCapture.h"
 #include "Support/OffscreenRender.h"
+#include "Support/ScreenPicture.h"
 #include "engine/render/ScreenCapture.h"
 
 namespace render_test {
@@ -17,38 +17,19 @@ namespace {
 using engine::Debug;
 using engine::LogLevel;
 
-struct Image {
-    int width = 0;
-    int height = 0;
-    std::vector<unsigned char> rgba;
+float Luma(const glm::ivec3& c) { return 0.3f * c.x + 0.59f * c.y + 0.11f * c.z; }
 
-    glm::ivec3 At(int x, int y) const {  // y from the top
-        const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
-        return {rgba[i], rgba[i + 1], rgba[i + 2]};
-    }
-    static float Luma(const glm::ivec3& c) { return 0.3f * c.x + 0.59f * c.y + 0.11f * c.z; }
-    float LumaDeviation() const {
-        double sum = 0.0, squares = 0.0;
-        const int n = width * height;
-        for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width; ++x) {
-                const double l = Luma(At(x, y));
-                sum += l;
-                squares += l * l;
-            }
-        const double mean = sum / n;
-        return static_cast<float>(std::sqrt(std::max(0.0, squares / n - mean * mean)));
-    }
-};
-
-Image Load(const std::filesystem::path& file) {
-    Image image;
-    int channels = 0;
-    unsigned char* data = stbi_load(file.c_str(), &image.width, &image.height, &channels, 4);
-    if (!data) return image;
-    image.rgba.assign(data, data + static_cast<size_t>(image.width) * static_cast<size_t>(image.height) * 4);
-    stbi_image_free(data);
-    return image;
+float LumaDeviation(const ScreenPicture& image) {
+    double sum = 0.0, squares = 0.0;
+    const int n = image.width * image.height;
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x) {
+            const double l = Luma(image.At(x, y));
+            sum += l;
+            squares += l * l;
+        }
+    const double mean = sum / n;
+    return static_cast<float>(std::sqrt(std::max(0.0, squares / n - mean * mean)));
 }
 
 // A GL render system on SDL's offscreen video driver: a real context, no window.
@@ -64,13 +45,7 @@ protected:
         }
     }
 
-    Image Capture(const std::string& name) {
-        const std::filesystem::path file = OffscreenArtifact(name);
-        std::filesystem::remove(file);
-        engine::ScreenCapture::CaptureScreenshot(file.string());
-        eng.Step(1.0f / 60.0f);
-        return Load(file);
-    }
+    ScreenPicture Capture(const std::string& name) { return CaptureNextFrame(eng, name, 4); }
 
     engine::Engine eng;
     RenderSystem* render = nullptr;
@@ -79,18 +54,18 @@ protected:
 
 TEST_F(GLRenderTest, ALitCubeInFrontOfTheMainCameraShowsInTheScreenshot) {
     BuildLitCube();
-    const Image image = Capture("render_lit_cube.png");
+    const ScreenPicture image = Capture("render_lit_cube.png");
     ASSERT_EQ(image.width, 480);
     ASSERT_EQ(image.height, 320);
     EXPECT_EQ(Debug::Count(LogLevel::Error), 0);
-    EXPECT_GT(image.LumaDeviation(), 10.0f) << "the frame is not blank";
+    EXPECT_GT(LumaDeviation(image), 10.0f) << "the frame is not blank";
 
     const glm::ivec3 background = image.At(5, 5);
     const glm::ivec3 centre = image.At(240, 160);
-    EXPECT_GT(std::abs(Image::Luma(centre) - Image::Luma(background)), 30.0f) << "the cube covers the centre";
+    EXPECT_GT(std::abs(Luma(centre) - Luma(background)), 30.0f) << "the cube covers the centre";
     EXPECT_GT(centre.x, centre.z) << "warm stone under warm light";
     // Its two visible sides face the light differently.
-    const float left = Image::Luma(image.At(200, 175)), right = Image::Luma(image.At(285, 175));
+    const float left = Luma(image.At(200, 175)), right = Luma(image.At(285, 175));
     EXPECT_GT(std::abs(left - right), 8.0f);
 }
 
@@ -98,21 +73,21 @@ using PoolHallTest = GLRenderTest;
 
 TEST_F(PoolHallTest, HundredsOfTilesTakeAFewDrawsAndLookTheSameDrawnOneByOne) {
     BuildPoolHall(*render);
-    const Image instanced = Capture("render_pool_hall.png");
+    const ScreenPicture instanced = Capture("render_pool_hall.png");
     const engine::RenderStats stats = render->Stats();
     ASSERT_GT(instanced.width, 0);
     EXPECT_EQ(Debug::Count(LogLevel::Error), 0);
     EXPECT_GT(stats.instances, 150);
     EXPECT_LE(stats.drawCalls, 20);
-    EXPECT_GT(instanced.LumaDeviation(), 10.0f);
+    EXPECT_GT(LumaDeviation(instanced), 10.0f);
 
     render->SetInstancing(false);
-    const Image oneByOne = Capture("render_pool_hall_per_object.png");
+    const ScreenPicture oneByOne = Capture("render_pool_hall_per_object.png");
     EXPECT_EQ(render->Stats().drawCalls, render->Stats().instances);
-    ASSERT_EQ(oneByOne.rgba.size(), instanced.rgba.size());
+    ASSERT_EQ(oneByOne.bytes.size(), instanced.bytes.size());
     int differing = 0;
-    for (size_t i = 0; i < instanced.rgba.size(); ++i) differing += std::abs(instanced.rgba[i] - oneByOne.rgba[i]) > 2;
-    EXPECT_LT(differing, static_cast<int>(instanced.rgba.size() / 1000)) << "the same picture";
+    for (size_t i = 0; i < instanced.bytes.size(); ++i) differing += std::abs(instanced.bytes[i] - oneByOne.bytes[i]) > 2;
+    EXPECT_LT(differing, static_cast<int>(instanced.bytes.size() / 1000)) << "the same picture";
 }
 
 // The world is left-handed: looking north (+z), east (+x) is on the right.
@@ -124,7 +99,7 @@ TEST_F(GLRenderTest, LookingNorthEastIsRightAndUpIsUp) {
     green->SetColor({0, 1, 0, 1});
     Add(MeshPrimitives::Sphere(), red, {2.5f, 0, 10});
     Add(MeshPrimitives::Sphere(), green, {0, 2.5f, 10});
-    const Image image = Capture("render_orientation.png");
+    const ScreenPicture image = Capture("render_orientation.png");
     ASSERT_GT(image.width, 0);
     glm::vec2 redAt(0.0f), greenAt(0.0f);
     int reds = 0, greens = 0;
@@ -146,10 +121,10 @@ TEST_F(GLRenderTest, AFloorSeenFromBelowShowsOnlyWhenDoubleSided) {
     paint->SetColor({1, 1, 1, 1});
     Add(MeshPrimitives::Plane(10, 10), paint, {0, 0, 0});
     AddLight(LightType::Point, {0, -2, 0}, {1, 1, 1}, 1.0f, 8.0f);
-    const float background = Image::Luma(Capture("render_floor_below.png").At(240, 160));
+    const float background = Luma(Capture("render_floor_below.png").At(240, 160));
 
     paint->SetDoubleSided(true);
-    const float doubleSided = Image::Luma(Capture("render_floor_below_double.png").At(240, 160));
+    const float doubleSided = Luma(Capture("render_floor_below_double.png").At(240, 160));
     EXPECT_GT(doubleSided, background + 100.0f) << "lit from below by the light under it";
 }
 
@@ -166,7 +141,7 @@ TEST_F(GLRenderTest, APartlyVisibleMaterialDrawsThatShareOfItsPixelsEvenly) {
     Add(MeshPrimitives::Cube(), farPaint, {0, 0, 2.0f}, {40, 40, 0.1f});
     for (const float visibility : {1.0f, 0.75f, 0.5f, 0.25f, 0.0f}) {
         nearPaint->SetVisibility(visibility);
-        const Image image = Capture("render_visibility_" + std::to_string(static_cast<int>(visibility * 100)) + ".png");
+        const ScreenPicture image = Capture("render_visibility_" + std::to_string(static_cast<int>(visibility * 100)) + ".png");
         ASSERT_EQ(image.width, 480);
         int red = 0, green = 0, redInTopQuarter = 0;
         for (int y = 0; y < image.height; ++y)
@@ -190,7 +165,7 @@ TEST_F(GLRenderTest, TheFrameFollowsTheWindowSize) {
     SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), 200, 400);
     eng.Step(1.0f / 60.0f);
     if (render->width() != 200) GTEST_SKIP() << "this video driver does not resize its surface";
-    const Image image = Capture("render_resized.png");
+    const ScreenPicture image = Capture("render_resized.png");
     EXPECT_EQ(image.width, 200);
     EXPECT_EQ(image.height, 400);
     EXPECT_NEAR(Camera::main()->aspect(), 0.5f, 1e-6f);

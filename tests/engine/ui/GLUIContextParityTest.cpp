@@ -26,7 +26,7 @@ protected:
 // against GL 3.3 core.
 TEST_P(GLUIContextParityTest, GLESDrawsWhatGLCoreDraws) {
     SKIP_IN_THE_GLES_RUN();
-    ParityPicture pictures[2];
+    ScreenPicture pictures[2];
     engine::UIStats stats[2];
     for (int i = 0; i < 2; ++i) {
         ContextRun run(i == 0 ? engine::GLApi::Core : engine::GLApi::ES, GetParam().size.x, GetParam().size.y);

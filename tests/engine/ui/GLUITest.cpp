@@ -2,11 +2,11 @@
 #include <filesystem>
 
 #include <SDL2/SDL.h>
-#include <stb/stb_image.h>
 
 #include "GLUIScenes.h"
 #include "Support/LogCapture.h"
 #include "Support/OffscreenRender.h"
+#include "Support/ScreenPicture.h"
 #include "engine/input/Cursor.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
@@ -15,27 +15,6 @@
 
 namespace ui_test {
 namespace {
-
-struct Picture {
-    int width = 0;
-    int height = 0;
-    std::vector<unsigned char> rgb;
-
-    glm::ivec3 At(int x, int y) const {  // y from the top
-        const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 3;
-        return {rgb[i], rgb[i + 1], rgb[i + 2]};
-    }
-};
-
-Picture Load(const std::filesystem::path& file) {
-    Picture picture;
-    int channels = 0;
-    unsigned char* data = stbi_load(file.c_str(), &picture.width, &picture.height, &channels, 3);
-    if (!data) return picture;
-    picture.rgb.assign(data, data + static_cast<size_t>(picture.width) * static_cast<size_t>(picture.height) * 3);
-    stbi_image_free(data);
-    return picture;
-}
 
 glm::ivec3 Rgb(const glm::vec4& color) { return glm::ivec3(glm::round(glm::vec3(color) * 255.0f)); }
 
@@ -61,13 +40,7 @@ protected:
 
     virtual glm::ivec2 WindowSize() const { return {960, 540}; }
 
-    Picture Capture(const std::string& name) {
-        const std::filesystem::path file = OffscreenArtifact(name);
-        std::filesystem::remove(file);
-        engine::ScreenCapture::CaptureScreenshot(file.string());
-        eng.Step(1.0f / 60.0f);
-        return Load(file);
-    }
+    ScreenPicture Capture(const std::string& name) { return CaptureNextFrame(eng, name); }
 
     engine::Engine eng;
     engine::RenderSystem* render = nullptr;
@@ -78,7 +51,7 @@ protected:
 TEST_F(GLUITest, PanelWithTitleButtonAndProgressBar) {
     const engine::UIStyle& style = engine::UIStyle::Current();
     BuildTitlePanel();
-    const Picture picture = Capture("ui_title_panel.png");
+    const ScreenPicture picture = Capture("ui_title_panel.png");
     ASSERT_EQ(picture.width, 960);
     ASSERT_EQ(picture.height, 540);
     EXPECT_EQ(Debug::Count(engine::LogLevel::Error), 0);
@@ -120,7 +93,7 @@ TEST_F(GLUITest, PanelWithTitleButtonAndProgressBar) {
 TEST_F(GLUITest, DebugPanelDrawsOverTheFrame) {
     AddGeneratorPanel();
     eng.Step(1.0f / 60.0f);  // ImGui lays a new window out on its first frame
-    const Picture picture = Capture("ui_debug_panel.png");
+    const ScreenPicture picture = Capture("ui_debug_panel.png");
     ASSERT_EQ(picture.width, 960);
     EXPECT_EQ(Debug::Count(engine::LogLevel::Error), 0);
     EXPECT_NE(picture.At(650, 200), picture.At(300, 200)) << "the panel covers its place";
@@ -129,7 +102,7 @@ TEST_F(GLUITest, DebugPanelDrawsOverTheFrame) {
 
 TEST_F(GLUITest, ImmediateLabelsAndCursorLockWithAWindow) {
     AddPlayerLabel();
-    const Picture picture = Capture("ui_debug_label.png");
+    const ScreenPicture picture = Capture("ui_debug_label.png");
     ASSERT_EQ(picture.width, 960);
     int bright = 0;
     for (int y = 10; y < 40; ++y)
@@ -160,7 +133,7 @@ TEST_F(GLPhoneTest, TouchControlsAndAHalfFadedBanner) {
     GameObject* canvas = BuildPhoneControls();
     const float scale = canvas->GetComponent<Canvas>()->scaleFactor();
 
-    const Picture picture = Capture("ui_phone_controls.png");
+    const ScreenPicture picture = Capture("ui_phone_controls.png");
     ASSERT_EQ(picture.width, 1200);
     EXPECT_EQ(Debug::Count(engine::LogLevel::Error), 0);
     const glm::ivec3 background = picture.At(600, 300);

@@ -18,7 +18,7 @@ protected:
 TEST_P(StageContextParityTest, GLESDrawsWhatGLCoreDraws) {
     SKIP_IN_THE_GLES_RUN();
     const std::string name = "stage_" + std::to_string(GetParam());
-    ParityPicture pictures[2];
+    ScreenPicture pictures[2];
     engine::RenderStats stats[2];
     for (int i = 0; i < 2; ++i) {
         ContextRun run(i == 0 ? engine::GLApi::Core : engine::GLApi::ES, 480, 270);

@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 struct Shot {
     int exitCode = -1;
     std::string out;
-    ParityPicture picture;
+    ScreenPicture picture;
 };
 
 // The scripted offscreen runs of the game and the viewer (as the screenshot
@@ -43,7 +43,7 @@ protected:
         std::ifstream in(out);
         std::stringstream text;
         text << in.rdbuf();
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, text.str(), LoadParityPicture(png)};
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, text.str(), LoadScreenPicture(png)};
     }
 
     fs::path dir;
