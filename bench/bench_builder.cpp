@@ -11,6 +11,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchHall.h"
 #include "Scripts/Building/PoolMapBuilder.h"
 #include "Scripts/MapModel/PoolMapData.h"
 #include "engine/core/Engine.h"
@@ -90,48 +91,34 @@ void SetTemplates(PoolMapBuilder& b) {
 // A hall like the generator's: an outer wall ring, rooms of 10 x 10 cells on
 // levels 0 to 3, a pool in every other room with rails and props, pillars,
 // stairs, museum stands and ceiling dividers.
-std::shared_ptr<PoolMapData> MakeHall(int size, bool withSlides) {
-    auto map = std::make_shared<PoolMapData>();
-    map->width = map->height = size;
-    const size_t cells = static_cast<size_t>(size * size);
-    FillGrids(*map, cells, 0);
-    for (int x = 0; x < size; ++x) {
-        for (int z = 0; z < size; ++z) {
-            const int i = x + z * size;
-            const int room = (x / 10) + (z / 10);
-            const bool border = x == 0 || z == 0 || x == size - 1 || z == size - 1;
-            const bool pool = room % 2 == 1 && x % 10 >= 2 && x % 10 <= 7 && z % 10 >= 2 && z % 10 <= 7;
-            map->levelMap[i] = room % 4;
-            map->tileMap[i] = border ? 2 : pool ? 4 : (x % 5 == 0 && z % 5 == 0) ? 3 : 1;
-            map->roomTypeMap[i] = pool ? 1 : 0;
-            if (!border && !pool && z % 10 == 9 && x % 10 == 5) map->shapeMap[i] = 1;
-            if (pool && x % 10 == 2) map->edgeMap[i] = 8;
+std::shared_ptr<PoolMapData> MakeBuilderHall(int size, bool withSlides) {
+    auto map = EmptyHall(size);
+    ForEachHallCell(size, [&](const HallCell& c) {
+        map->levelMap[c.index] = c.room % 4;
+        map->tileMap[c.index] = c.border ? 2 : c.pool ? 4 : (c.x % 5 == 0 && c.z % 5 == 0) ? 3 : 1;
+        map->roomTypeMap[c.index] = c.pool ? 1 : 0;
+        if (!c.border && !c.pool && c.z % 10 == 9 && c.x % 10 == 5) map->shapeMap[c.index] = 1;
+        if (c.pool && c.x % 10 == 2) map->edgeMap[c.index] = 8;
+    });
+    ForEachRoomSquare(size, [&](int rx, int rz, glm::ivec2 lo, glm::ivec2 hi) {
+        const int level = (rx + rz) % 4;
+        if ((rx + rz) % 2 == 1 && lo.x <= hi.x && lo.y <= hi.y) {
+            map->waterAreas.push_back({lo, hi, level, 3.0f});
+            map->floatRings.push_back({lo + 1, 0, (rx + rz) % 3});
+            map->balls.push_back({hi - 1, (rx * rz) % 3});
+            map->sculptures.push_back({rx % 3, glm::vec3(lo.x * 3.0f, level * 3.0f - 3.0f, lo.y * 3.0f),
+                                       glm::quat(1, 0, 0, 0), glm::vec3(1.5f), {}, level});
+        } else if (lo.x < size - 1 && lo.y < size - 1) {
+            map->museumObjects.push_back({lo, level, 0, MuseumObjectType::Stand, {0, 0}});
+            map->museumObjects.push_back({lo, level, 1, MuseumObjectType::Item, {0, 0}});
+            map->ceilingDividers.push_back({glm::vec3(lo.x * 3.0f, level * 3.0f + 7.5f, lo.y * 3.0f - 1.5f),
+                                            glm::vec3(30.0f, 3.0f, 0.2f), Direction::North, 0});
         }
-    }
-    for (int rx = 0; rx * 10 < size; ++rx) {
-        for (int rz = 0; rz * 10 < size; ++rz) {
-            const int level = (rx + rz) % 4;
-            const glm::ivec2 lo(rx * 10 + 2, rz * 10 + 2), hi(std::min(rx * 10 + 7, size - 2), std::min(rz * 10 + 7, size - 2));
-            if ((rx + rz) % 2 == 1 && lo.x <= hi.x && lo.y <= hi.y) {
-                map->waterAreas.push_back({lo, hi, level, 3.0f});
-                map->floatRings.push_back({lo + 1, 0, (rx + rz) % 3});
-                map->balls.push_back({hi - 1, (rx * rz) % 3});
-                map->sculptures.push_back({rx % 3, glm::vec3(lo.x * 3.0f, level * 3.0f - 3.0f, lo.y * 3.0f),
-                                           glm::quat(1, 0, 0, 0), glm::vec3(1.5f), {}, level});
-            } else if (lo.x < size - 1 && lo.y < size - 1) {
-                map->museumObjects.push_back({lo, level, 0, MuseumObjectType::Stand, {0, 0}});
-                map->museumObjects.push_back({lo, level, 1, MuseumObjectType::Item, {0, 0}});
-                map->ceilingDividers.push_back({glm::vec3(lo.x * 3.0f, level * 3.0f + 7.5f, lo.y * 3.0f - 1.5f),
-                                                glm::vec3(30.0f, 3.0f, 0.2f), Direction::North, 0});
-            }
-        }
-    }
+    });
     if (withSlides) {
         map->slides.push_back(HelixSlide({15.0f, 15.0f, 6.0f}, -1.0f));
         map->slides.push_back(HelixSlide({35.0f, 15.0f, 6.0f}, 1.0f));
     }
-    map->startCell = {1, 1};
-    map->goalCell = {size - 2, size - 2};
     return map;
 }
 
@@ -156,7 +143,7 @@ struct BenchScene {
 
 void BM_BuildMapFromData(benchmark::State& state) {
     BenchScene scene;
-    const auto map = MakeHall(static_cast<int>(state.range(0)), state.range(1) != 0);
+    const auto map = MakeBuilderHall(static_cast<int>(state.range(0)), state.range(1) != 0);
     int objects = 0;
     for (auto _ : state) {
         scene.builder->BuildMapFromData(map);
@@ -172,7 +159,7 @@ void BM_BuildMapFromData(benchmark::State& state) {
 // that has been played for a frame.
 void BM_ClearMap(benchmark::State& state) {
     BenchScene scene;
-    const auto map = MakeHall(static_cast<int>(state.range(0)), state.range(1) != 0);
+    const auto map = MakeBuilderHall(static_cast<int>(state.range(0)), state.range(1) != 0);
     for (auto _ : state) {
         state.PauseTiming();
         scene.builder->BuildMapFromData(map);
@@ -189,7 +176,7 @@ void BM_ClearMap(benchmark::State& state) {
 // collision shape (the slides' triangle trees included).
 void BM_BuildThenFirstPhysicsStep(benchmark::State& state) {
     BenchScene scene;
-    const auto map = MakeHall(static_cast<int>(state.range(0)), state.range(1) != 0);
+    const auto map = MakeBuilderHall(static_cast<int>(state.range(0)), state.range(1) != 0);
     for (auto _ : state) {
         scene.builder->BuildMapFromData(map);
         scene.eng.Step(engine::Time::kFixedStep);

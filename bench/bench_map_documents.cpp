@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Scripts/MapModel/PoolMapDocument.h"
-#include "tests/MapModel/FilledMap.h"
+#include "tests/Scripts/MapModel/FilledMap.h"
 
 namespace {
 

@@ -7,31 +7,15 @@
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <stb/stb_image.h>
 
 #include "Support/OffscreenRender.h"
+#include "Support/ScreenPicture.h"
 #include "engine/core/Engine.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/ScreenCapture.h"
 
 // The same scene drawn on a GL 3.3 core context and on a GLES 3.0 one, each
 // in an engine of its own, and the two pictures compared.
-
-struct ParityPicture {
-    int width = 0;
-    int height = 0;
-    std::vector<unsigned char> rgb;
-};
-
-inline ParityPicture LoadParityPicture(const std::filesystem::path& file) {
-    ParityPicture picture;
-    int channels = 0;
-    unsigned char* data = stbi_load(file.c_str(), &picture.width, &picture.height, &channels, 3);
-    if (!data) return picture;
-    picture.rgb.assign(data, data + static_cast<size_t>(picture.width) * static_cast<size_t>(picture.height) * 3);
-    stbi_image_free(data);
-    return picture;
-}
 
 // One engine with an offscreen render system on the kind of context asked for.
 class ContextRun {
@@ -44,7 +28,7 @@ public:
 
     // Runs frames, then captures the next one into
     // artifacts/parity/NAME_core.png or NAME_es.png.
-    ParityPicture Capture(const std::string& name, int framesBefore = 1) {
+    ScreenPicture Capture(const std::string& name, int framesBefore = 1) {
         eng.RunFrames(framesBefore);
         const std::filesystem::path folder = OffscreenArtifact("parity");
         std::filesystem::create_directories(folder);
@@ -52,7 +36,7 @@ public:
         std::filesystem::remove(file);
         engine::ScreenCapture::CaptureScreenshot(file.string());
         eng.RunFrames(1);
-        return LoadParityPicture(file);
+        return LoadScreenPicture(file);
     }
 
     engine::Engine eng;
@@ -75,22 +59,22 @@ struct PictureDifference {
     double shareOver = 0.0;
 };
 
-inline PictureDifference Compare(const ParityPicture& a, const ParityPicture& b, int tolerance) {
+inline PictureDifference Compare(const ScreenPicture& a, const ScreenPicture& b, int tolerance) {
     PictureDifference difference;
     size_t over = 0;
-    for (size_t pixel = 0; pixel + 2 < a.rgb.size() && pixel + 2 < b.rgb.size(); pixel += 3) {
+    for (size_t pixel = 0; pixel + 2 < a.bytes.size() && pixel + 2 < b.bytes.size(); pixel += 3) {
         int worst = 0;
-        for (size_t c = 0; c < 3; ++c) worst = std::max(worst, std::abs(a.rgb[pixel + c] - b.rgb[pixel + c]));
+        for (size_t c = 0; c < 3; ++c) worst = std::max(worst, std::abs(a.bytes[pixel + c] - b.bytes[pixel + c]));
         difference.largest = std::max(difference.largest, worst);
         over += worst > tolerance;
     }
-    difference.shareOver = a.rgb.empty() ? 0.0 : static_cast<double>(over) / static_cast<double>(a.rgb.size() / 3);
+    difference.shareOver = a.bytes.empty() ? 0.0 : static_cast<double>(over) / static_cast<double>(a.bytes.size() / 3);
     return difference;
 }
 
 // The same picture within a small per-pixel tolerance: rasterisers may
 // round an edge or a gradient a step apart, no more.
-inline void ExpectSamePicture(const ParityPicture& core, const ParityPicture& es, const std::string& what) {
+inline void ExpectSamePicture(const ScreenPicture& core, const ScreenPicture& es, const std::string& what) {
     ASSERT_GT(core.width, 0) << what << ": no picture on GL core";
     ASSERT_EQ(core.width, es.width) << what;
     ASSERT_EQ(core.height, es.height) << what;
