@@ -94,6 +94,10 @@ struct ShrunkPool {
     const char* warning;
 };
 
+void PrintTo(const ShrunkPool& c, std::ostream* out) {
+    *out << c.partition.width << "x" << c.partition.height << " keeps " << c.slides;
+}
+
 class HallFitShrunkTest : public HallFitTest, public ::testing::WithParamInterface<ShrunkPool> {};
 
 // A pool too narrow for two helices keeps one; one too small for any keeps none.

@@ -41,6 +41,9 @@ const WeightCase kWeightCases[] = {
     {"OnLand", 0.5f, 900.0f, false},     {"OnLand", 0.75f, 900.0f, true},
 };
 
+// Named by their values, so that the test names stay the same from build to build.
+void PrintTo(const WeightCase& c, std::ostream* out) { *out << c.event << " at " << c.weight; }
+
 class EventWeightTest : public FootstepTest, public ::testing::WithParamInterface<WeightCase> {};
 
 TEST_P(EventWeightTest, OnlyClipsWeighingMoreThanHalfSoundAtTheCapsule) {

@@ -85,6 +85,8 @@ struct SecondsCase {
     int framesOfTenthSecond;  // frames of 0.1 s needed, -1 for never
 };
 
+void PrintTo(const SecondsCase& c, std::ostream* out) { *out << c.seconds << " s at time scale " << c.timeScale; }
+
 class WaitSecondsTest : public RoutineTest, public ::testing::WithParamInterface<SecondsCase> {};
 
 TEST_P(WaitSecondsTest, WaitsScaledSeconds) {
