@@ -198,7 +198,8 @@ TEST_P(ScreenShapesTest, EveryScreenFitsAndEveryButtonTakesAFinger) {
 INSTANTIATE_TEST_SUITE_P(Phones, ScreenShapesTest,
                          ::testing::Values(ScreenShape{"Wide16by9", {1920, 1080}}, ScreenShape{"Wide20by9", {2400, 1080}},
                                            ScreenShape{"Wide21by9", {2560, 1080}}, ScreenShape{"Upright9by16", {1080, 1920}},
-                                           ScreenShape{"Upright9by20", {1080, 2400}}),
+                                           ScreenShape{"Upright9by20", {1080, 2400}},
+                                           ScreenShape{"Upright9by21", {1080, 2520}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
